@@ -1,6 +1,7 @@
 #include "shared/SjisText.h"
 
 #include "platform/Cp932Codec.h"
+#include "platform/StringMapping.h"
 
 #include <QRegularExpression>
 
@@ -180,4 +181,9 @@ void SortTextIntArray(QList<TextIntPair>& items, int low, int high) {
     for (int i = low; i <= high; ++i) keyed.append({sortKey(items[i].first), items[i]});
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (int i = low; i <= high; ++i) items[i] = keyed[i - low].second;
+}
+
+QString MapStringLocale(unsigned flags, const QString& text) {
+    const QString mapped = StringMapping::map(flags, text);
+    return SjisByteLength(mapped) <= 256 ? mapped : LeftStrB(mapped, 256).trimmed();
 }

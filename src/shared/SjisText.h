@@ -45,3 +45,7 @@ QString GetNamedLine(const QString& lines, const QString& name);
 // Sorts items low..high (inclusive) by their texts in ascending CP932 byte order.
 using TextIntPair = std::pair<QString, int>;
 void SortTextIntArray(QList<TextIntPair>& items, int low, int high);
+
+// The text converted by the string mapping with the given flags (StringMapping::Flag),
+// at most 256 CP932 bytes of the result.
+QString MapStringLocale(unsigned flags, const QString& text);
