@@ -701,7 +701,8 @@ def write_file(path, data):
 def main(argv):
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument('--entries', type=int, default=ENTRY_COUNT,
-                   help='journal entries (two rows each); default %d' % ENTRY_COUNT)
+                   help='journal entries, two rows each (default %d); the monthly and closing '
+                        'entries come first, so a small number gives those alone' % ENTRY_COUNT)
     p.add_argument('--data-folder', required=True, help='the data folder registered in the data list')
     p.add_argument('--out', required=True, help='folder that receives the three files')
     args = p.parse_args(argv)
