@@ -132,7 +132,7 @@ TEST(SiwakeTax, ComputesTheTaxOfAnEntry) {
     }
 }
 
-TEST(SiwakeTax, SetsTheSideClassificationFromItsCode) {
+TEST(SiwakeTax, ComputesOneSideByItsCode) {
     InitZeiRituList(11, 1, 0);
     TSWKREC entry;
     entry.KINGAKU = Yen(100);
@@ -151,6 +151,15 @@ TEST(SiwakeTax, SetsTheSideClassificationFromItsCode) {
         EXPECT_EQ(side.TAXDC, c.dc) << c.code;
         EXPECT_EQ(side.RIT, c.uh != 0 ? Yen(10) : Currency()) << c.code;
     }
+
+    // The quotient is brought to the nearest ten-thousandth before the fraction
+    // mode: 5.4995 yen including 10 % is 0.49995454… yen of tax, 0.5000 → 1 yen.
+    entry.KINGAKU = Units(54995);
+    TSwkBalance sale;
+    sale.TAXCODE = 110;
+    ASSERT_TRUE(CalcSiwakeTax(entry, sale, Company(1, 1)));
+    EXPECT_EQ(sale.ZEI, Yen(1));
+    EXPECT_EQ(sale.NUK, Units(44995));
 }
 
 TEST(SiwakeTax, ReportsAnEntryWhoseAmountsCannotBeComputed) {

@@ -47,6 +47,7 @@ TEST_F(WarekiTextTest, FormatsDatesByStyle) {
         {"d/m/yy", 0, d2024, Western, "5/3/24"},
         {"yyyy年mm月dd日", 0, d2024, Western, "2024年03月05日"},
         {"yyyy/mm/dd (ddd)", 0, d2024, Western, "2024/03/05 (火)"},
+        {"yyyy/mm/dd hh:mm", 0, d2024, Western, "2024/03/05 00:00"},  // m after an hour is the minute
         {"yyyy/mm/dd", 0, QDate(), Western, "1899/12/30"},
         // Era form.
         {"yyyy/mm/dd", 3, heisei, Era, "H31/04/30"},
