@@ -15,8 +15,6 @@ struct KikanNo {
     int value = -1;
     constexpr KikanNo() = default;
     constexpr explicit KikanNo(int v) : value(v) {}
-    constexpr bool isValid() const { return value >= 1 && value <= 16; }
-    constexpr bool isClosing() const { return isValid() && value % 4 == 0; }
     constexpr KikanIndex toIndex() const;
     constexpr auto operator<=>(const KikanNo&) const = default;
 };

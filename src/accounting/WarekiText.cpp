@@ -177,9 +177,6 @@ QString EraKanji(const QString& style, int eraTextKind, const QDate& date) {
     return FinishEraText(e.text + numbers, eraTextKind, true);
 }
 
-// "yyyy/MM/dd" with one- or two-digit month and day.
-QDate ParseDatePart(const QString& text) { return DateFormats::parseShortDate(text); }
-
 // "h:mm" or "h:mm:ss".
 QTime ParseTimePart(const QString& text) {
     const QStringList parts = text.split(QLatin1Char(':'));
@@ -219,12 +216,12 @@ QString DateToRegText(int kind, const QDateTime& date) {
     return FormatByPattern(QStringLiteral("yyyy/mm/dd hh:nn"), date);
 }
 
-QDate StrToDateZero(const QString& text) { return ParseDatePart(text); }
+QDate StrToDateZero(const QString& text) { return DateFormats::parseShortDate(text); }
 
 QDateTime StrToDateFixed(const QString& text) {
     const QString trimmed = text.trimmed();
     const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
-    const QDate date = ParseDatePart(space < 0 ? trimmed : trimmed.left(space));
+    const QDate date = DateFormats::parseShortDate(space < 0 ? trimmed : trimmed.left(space));
     if (!date.isValid()) return QDateTime();
     if (space < 0) return QDateTime(date, QTime(0, 0));
     const QTime time = ParseTimePart(trimmed.mid(space + 1).trimmed());

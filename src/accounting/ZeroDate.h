@@ -9,8 +9,6 @@
 
 inline QDate ZeroDate() { return QDate(1899, 12, 30); }
 
-inline bool IsZeroDate(const QDate& date) { return date.isNull() || date == ZeroDate(); }
-
 inline bool IsZeroDate(const QDateTime& moment) {
     return moment.isNull() || (moment.date() == ZeroDate() && moment.time() == QTime(0, 0));
 }

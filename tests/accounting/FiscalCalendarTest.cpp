@@ -22,7 +22,6 @@ TEST(FiscalCalendar, ConvertsBetweenTheFourNumberings) {
         EXPECT_EQ(MonthToKikanIndex(MonthNo(m)).toNo(), MonthToKikanNo(MonthNo(m).toIndex())) << m;
     EXPECT_EQ(KikanNo(16).toIndex(), KikanIndex(15));
     EXPECT_EQ(MonthIndex(11).toNo(), MonthNo(12));
-    for (int p = 0; p <= 17; ++p) EXPECT_EQ(KikanNo(p).isClosing(), p == 4 || p == 8 || p == 12 || p == 16) << p;
 }
 
 TEST(FiscalCalendar, StepsMonthsAcrossYearEndsAndLeapYears) {

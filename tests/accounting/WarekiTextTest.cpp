@@ -12,6 +12,15 @@ QString U(const char* s) { return QString::fromUtf8(s); }
 constexpr int Western = 0;
 constexpr int Era = 1;
 
+// One date style: the style, the era-text kind, the date, the display choice and the text.
+struct StyleCase {
+    const char* style;
+    int kind;
+    QDate date;
+    int display;
+    const char* expected;
+};
+
 class WarekiTextTest : public ::testing::Test {
 protected:
     void SetUp() override { InitGengoTable(); }
@@ -26,15 +35,8 @@ TEST_F(WarekiTextTest, FormatsPeriods) {
 }
 
 TEST_F(WarekiTextTest, FormatsDatesByStyle) {
-    struct Case {
-        const char* style;
-        int kind;
-        QDate date;
-        int display;
-        const char* expected;
-    };
     const QDate d2005(2005, 3, 7), d2024(2024, 3, 5), heisei(2019, 4, 30), reiwa(2019, 5, 1);
-    const Case cases[] = {
+    const StyleCase cases[] = {
         // Western form.
         {"yy/m/d", 0, d2005, Western, " 5/ 3/ 7"},
         {"y/m/d", 1, d2005, Western, " 5/ 3/ 7"},
@@ -67,21 +69,14 @@ TEST_F(WarekiTextTest, FormatsDatesByStyle) {
         {"dd/mm/yyyy", 1, d2024, Era, ""},
         {"yyyy/mm/dd", 1, QDate(), Era, " 1899/12/30"},  // no date: no era text, Western year
     };
-    for (const Case& c : cases)
+    for (const StyleCase& c : cases)
         EXPECT_EQ(FormatDateByStyle(U(c.style), c.kind, c.date, c.display), U(c.expected))
             << c.style << " kind " << c.kind << " display " << c.display;
 }
 
 TEST_F(WarekiTextTest, FormatsDatesByKanjiStyle) {
-    struct Case {
-        const char* style;
-        int kind;
-        QDate date;
-        int display;
-        const char* expected;
-    };
     const QDate d2005(2005, 3, 7), d2024(2024, 3, 5), heisei(2019, 4, 30);
-    const Case cases[] = {
+    const StyleCase cases[] = {
         {"yyyy年m月d日", 0, d2005, Western, "2005年 3月 7日"},
         {"yy年m月d日", 0, d2005, Western, " 5年 3月 7日"},
         {"yyyy年m月", 0, d2005, Western, "2005年 3月"},
@@ -106,7 +101,7 @@ TEST_F(WarekiTextTest, FormatsDatesByKanjiStyle) {
         {"yy年 mm月", 1, d2024, Era, "令和 06年 03月"},
         {"yyyy/mm/dd", 1, d2024, Era, ""},
     };
-    for (const Case& c : cases)
+    for (const StyleCase& c : cases)
         EXPECT_EQ(FormatDateByStyleKanji(U(c.style), c.kind, c.date, c.display), U(c.expected))
             << c.style << " kind " << c.kind << " display " << c.display;
 }
