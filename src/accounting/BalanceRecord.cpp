@@ -1,10 +1,12 @@
 #include "accounting/BalanceRecord.h"
 
+#include "shared/AccRecord.h"
+
 #include <cmath>
 
 QString EmptyQSortKey() { return QString(QChar(0xFF9F)); }
 
-int BalanceRowCapacity(bool medical) { return medical ? 700 : 500; }
+int BalanceRowCapacity() { return AccInf.IryouHoujin ? 700 : 500; }
 
 void ClearBalanceRec(TBALANCE& row) {
     row.SISREC = TSISREC();

@@ -122,8 +122,8 @@ using TQSortArray = QList<TQSORT>;
 // The key of a row without content: the one-byte text 0xDF (ﾟ).
 QString EmptyQSortKey();
 
-// Rows of both arrays: 700 for medical data, 500 otherwise.
-int BalanceRowCapacity(bool medical);
+// Rows of both arrays: 700 when the opened data are medical (AccInf.IryouHoujin), 500 otherwise.
+int BalanceRowCapacity();
 
 // Empties the texts and zeroes the amounts and integers of the row; the
 // sub-account breakdown keeps its entries but HOJCOUNT becomes 0; MSTREC, SUBREC

@@ -1,7 +1,7 @@
 #include "accounting/FiscalCalendar.h"
 
 #include "accounting/ZeroDate.h"
-#include "platform/MessageSink.h"
+#include "shared/DbErrorReport.h"
 
 #include <algorithm>
 
@@ -67,10 +67,10 @@ int MonthsBetween(int closingDay, const QDate& first, const QDate& second) {
     return (b.year() - a.year()) * 12 + (b.month() - a.month());
 }
 
-KikanNo GetKikanNo(int closingDay, int closingEntry, const QDateTime& fiscalStart, const QDateTime& fiscalEnd,
-                   const QDateTime& date) {
-    const int g = std::min(MonthsBetween(closingDay, fiscalStart.date(), fiscalEnd.date()),
-                           MonthsBetween(closingDay, fiscalStart.date(), date.date()));
+KikanNo GetKikanNo(int closingDay, int closingEntry, const QDate& fiscalStart, const QDate& fiscalEnd,
+                   const QDate& date) {
+    const int g = std::min(MonthsBetween(closingDay, fiscalStart, fiscalEnd),
+                           MonthsBetween(closingDay, fiscalStart, date));
     int flag = closingEntry == 1 ? 1 : 0;
     if (flag == 1) {
         if (date == fiscalEnd) return KikanNo(16);
@@ -84,7 +84,9 @@ KikanRange ResolveKikanRange(int rangeMode, KikanRange given) {
     switch (rangeMode) {
     case 0:
         if (given.first.value < 1)
-            ShowError(QStringLiteral("期間番号は「1～16」です。 [%1-%2]").arg(given.first.value).arg(given.last.value));
+            ShowCommaMessage(
+                QStringLiteral("期間番号は「1～16」です。 [%1-%2]").arg(given.first.value).arg(given.last.value),
+                MessageKind::Error);
         return given;
     case 1: return {KikanNo(1), KikanNo(4)};
     case 2: return {KikanNo(5), KikanNo(8)};

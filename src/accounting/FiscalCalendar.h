@@ -3,7 +3,6 @@
 #include "accounting/PeriodTypes.h"
 
 #include <QDate>
-#include <QDateTime>
 
 // Calendar arithmetic of a fiscal year of 16 periods. Plain functions: the
 // company's fiscal-year dates and monthly closing day come in as arguments.
@@ -36,10 +35,9 @@ int MonthsBetween(int closingDay, const QDate& first, const QDate& second);
 
 // Period number of the date within the fiscal year, or -1. closingEntry 1 asks for
 // the closing period: a date in a quarter's third month gives that quarter's
-// closing period, a date equal to the fiscal-year end (whole date-time value)
-// gives 16. Any other flag value counts as 0.
-KikanNo GetKikanNo(int closingDay, int closingEntry, const QDateTime& fiscalStart, const QDateTime& fiscalEnd,
-                   const QDateTime& date);
+// closing period, the fiscal-year end date gives 16. Any other flag value counts as 0.
+KikanNo GetKikanNo(int closingDay, int closingEntry, const QDate& fiscalStart, const QDate& fiscalEnd,
+                   const QDate& date);
 
 // The period range a trial-balance computation uses for a range mode:
 // 0 the given range, checked; 1-4 one quarter with its closing (1-4, 5-8, 9-12,

@@ -2,7 +2,8 @@
 
 #include "accounting/TaxCodes.h"
 #include "accounting/ZeiRitu.h"
-#include "platform/MessageSink.h"
+#include "shared/AccRecord.h"
+#include "shared/DbErrorReport.h"
 
 #include <limits>
 
@@ -30,13 +31,9 @@ Currency DivideToUnit(__int128 numerator, __int128 denominator) {
     return Checked(quotient);
 }
 
-bool IsTaxAccount(const QString& kamokuUserCode, const TCompanyTaxSettings& company) {
-    return kamokuUserCode == company.KaribaraiUserCode || kamokuUserCode == company.KariukeUserCode;
-}
-
-void ComputeSide(const TSWKREC& entry, TSwkBalance& side, Currency rate, const TCompanyTaxSettings& company) {
+void ComputeSide(const TSWKREC& entry, TSwkBalance& side, Currency rate) {
     if (side.TAXUH != 0) side.RIT = rate;
-    const bool taxAccount = IsTaxAccount(side.KCODE, company);
+    const bool taxAccount = IsTaxAccount(side.KCODE);
     if (side.TAXUH == 0 || taxAccount) {
         side.NUK = entry.KINGAKU;
         side.ZEI = Currency();
@@ -58,7 +55,7 @@ void ComputeSide(const TSWKREC& entry, TSwkBalance& side, Currency rate, const T
         }
         return;
     }
-    const int mode = side.TAXUH == 1 ? company.TAXU_HASUU : company.TAXH_HASUU;
+    const int mode = side.TAXUH == 1 ? AccInf.TAXU_HASUU : AccInf.TAXH_HASUU;
     const __int128 amountRate = __int128(entry.KINGAKU.units()) * rate.units();
     if (entry.TAXCALCU == 0) {
         const Currency tax =
@@ -86,7 +83,7 @@ Currency RoundHasuu(int mode, Currency amount) {
     }
 }
 
-bool CalcSiwakeTax(const TSWKREC& entry, TSwkBalance& side, const TCompanyTaxSettings& company) {
+bool CalcSiwakeTax(const TSWKREC& entry, TSwkBalance& side) {
     TTaxCodeInfo info;
     TaxCodeInfo(side.TAXCODE, info);
     side.TAXUH = info.TAXUH;
@@ -97,20 +94,20 @@ bool CalcSiwakeTax(const TSWKREC& entry, TSwkBalance& side, const TCompanyTaxSet
     Currency rate = GetZeiRitu(entry.OLDRATE, entry.HIZUKE);
     if (side.ZeiRituKey != entry.OLDRATE) rate = GetZeiRitu(side.ZeiRituKey, entry.HIZUKE);
     try {
-        ComputeSide(entry, side, rate, company);
+        ComputeSide(entry, side, rate);
     } catch (const TaxOverflow&) {
-        ShowError(QStringLiteral("仕訳の消費税額が計算できません。"));
+        ShowCommaMessage(QStringLiteral("仕訳の消費税額が計算できません。"), MessageKind::Error);
         return false;
     }
     return true;
 }
 
-bool CalcSiwakeTaxAll(TSWKREC& entry, const TCompanyTaxSettings& company) {
+bool CalcSiwakeTaxAll(TSWKREC& entry) {
     if (IsTokuteiShiireCode(entry.Debit.TAXCODE) || IsTokuteiShiireCode(entry.Credit.TAXCODE)) entry.TAXCALCU = 2;
     entry.KINGAKU = RoundHasuu(0, entry.KINGAKU);
     entry.ZEIGAKU = RoundHasuu(0, entry.ZEIGAKU);
-    if (!CalcSiwakeTax(entry, entry.Debit, company)) return false;
-    if (!CalcSiwakeTax(entry, entry.Credit, company)) return false;
+    if (!CalcSiwakeTax(entry, entry.Debit)) return false;
+    if (!CalcSiwakeTax(entry, entry.Credit)) return false;
 
     const bool debitTaxed = entry.Debit.RIT > Currency();
     const bool creditTaxed = entry.Credit.RIT > Currency();

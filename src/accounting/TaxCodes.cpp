@@ -2,6 +2,7 @@
 
 #include "accounting/WarekiText.h"
 #include "platform/Cp932Codec.h"
+#include "shared/AccRecord.h"
 
 namespace {
 
@@ -115,6 +116,14 @@ QString PadToBytes(const QString& text, qsizetype bytes) {
     return length >= bytes ? text : text + QString(bytes - length, QLatin1Char(' '));
 }
 
+// Slots of the fixed accounts in the company record.
+constexpr int KaribaraiSlot = 1;  // 仮払消費税
+constexpr int KariukeSlot = 2;    // 仮受消費税
+constexpr int SyokutiSlot = 3;    // 諸口
+
+bool IsKaribarai(const QString& kamokuUserCode) { return kamokuUserCode == AccInf.SysUserCode[KaribaraiSlot]; }
+bool IsKariuke(const QString& kamokuUserCode) { return kamokuUserCode == AccInf.SysUserCode[KariukeSlot]; }
+
 bool InRange(int code, int first, int last) { return code >= first && code <= last; }
 
 bool IsNeutralCode(int code) { return code == TaxCodeOutside || code == TaxCodeUndecided; }
@@ -148,20 +157,19 @@ bool TaxCodeInfo(int taxCode, TTaxCodeInfo& info) {
     return false;
 }
 
-int NormalizeTaxCode(int& taxCode, const TCompanyTaxSettings& company) {
+int NormalizeTaxCode(int& taxCode) {
     const int family = taxCode - taxCode % 10;
-    if (company.TAXKANNI == 1) {
-        if (taxCode == 110 || taxCode == 310 || taxCode == 610 || taxCode == 630) taxCode += company.TAXJIGYOU;
+    if (AccInf.TAXKANNI == 1) {
+        if (taxCode == 110 || taxCode == 310 || taxCode == 610 || taxCode == 630) taxCode += AccInf.TAXJIGYOU;
     } else if (InRange(taxCode, 111, 116) || InRange(taxCode, 311, 316) || IsSalesCategoryCode(taxCode)) {
         taxCode = family;
     }
     return taxCode;
 }
 
-bool CheckTaxCodeForKamoku(QString& message, const QString& kamokuUserCode, int taxCode,
-                           const TCompanyTaxSettings& company) {
+bool CheckTaxCodeForKamoku(QString& message, const QString& kamokuUserCode, int taxCode) {
     message.clear();
-    if (kamokuUserCode == company.KaribaraiUserCode) {
+    if (IsKaribarai(kamokuUserCode)) {
         if (IsKaribaraiCode(taxCode)) return true;
         message = QStringLiteral("仮払消費税の税コードは[700番台,810,910]を使用してください。");
         return false;
@@ -170,13 +178,13 @@ bool CheckTaxCodeForKamoku(QString& message, const QString& kamokuUserCode, int 
         message = QStringLiteral("税コードが[700番台]は、科目に仮払消費税を使用してください。");
         return false;
     }
-    if (kamokuUserCode != company.KariukeUserCode) {
+    if (!IsKariuke(kamokuUserCode)) {
         if (!InRange(taxCode, 600, 699)) return true;
         message = QStringLiteral("税コードが[600番台]は、科目に仮受消費税を使用してください。");
         return false;
     }
     const QString wrongCode = QStringLiteral("仮受消費税の税コードは[600番台,810,910]を使用してください。");
-    if (company.TAXKANNI == 0) {
+    if (AccInf.TAXKANNI == 0) {
         if (taxCode == 610 || taxCode == 620 || taxCode == 630 || taxCode == 640 || IsNeutralCode(taxCode))
             return true;
         if (IsSalesCategoryCode(taxCode)) {
@@ -186,7 +194,7 @@ bool CheckTaxCodeForKamoku(QString& message, const QString& kamokuUserCode, int 
         message = wrongCode;
         return false;
     }
-    if (company.TAXKANNI == 1) {
+    if (AccInf.TAXKANNI == 1) {
         if (taxCode == 610 || taxCode == 630) {
             message = QStringLiteral("注意：簡易課税が選択されています。");
             return true;
@@ -198,37 +206,34 @@ bool CheckTaxCodeForKamoku(QString& message, const QString& kamokuUserCode, int 
     return true;
 }
 
-bool CheckAiteTaxCode(QString& message, const QString& kamokuUserCode, int& aiteTaxCode,
-                      const TCompanyTaxSettings& company) {
+bool CheckAiteTaxCode(QString& message, const QString& kamokuUserCode, int& aiteTaxCode) {
     message.clear();
-    const bool taxAccount =
-        kamokuUserCode == company.KaribaraiUserCode || kamokuUserCode == company.KariukeUserCode;
-    if (!taxAccount || IsNeutralCode(aiteTaxCode)) return true;
+    if (!IsTaxAccount(kamokuUserCode) || IsNeutralCode(aiteTaxCode)) return true;
     message = QStringLiteral("仮受消費税、仮払消費税の相手税コードは[810,910]を使用してください。");
     aiteTaxCode = TaxCodeOutside;
     return false;
 }
 
-bool CheckSyokutiTaxCode(QString& message, const QString& kamokuUserCode, int& taxCode,
-                         const TCompanyTaxSettings& company) {
+bool CheckSyokutiTaxCode(QString& message, const QString& kamokuUserCode, int& taxCode) {
     message.clear();
-    if (kamokuUserCode != company.SyokutiUserCode || IsNeutralCode(taxCode)) return true;
+    if (kamokuUserCode != AccInf.SysUserCode[SyokutiSlot] || IsNeutralCode(taxCode)) return true;
     message = QStringLiteral("諸口の消費税コードは、[810,910]を使用してください。");
     taxCode = TaxCodeOutside;
     return false;
 }
 
+bool IsTaxAccount(const QString& kamokuUserCode) { return IsKaribarai(kamokuUserCode) || IsKariuke(kamokuUserCode); }
+
 bool IsTokuteiShiireCode(int taxCode) { return InRange(taxCode, 551, 553) || InRange(taxCode, 581, 583); }
 
-bool CheckTokuteiShiireTaxCode(QString& message, int taxCode, int rateKey, const QDate& entryDate,
-                               int warekiDisplay) {
+bool CheckTokuteiShiireTaxCode(QString& message, int taxCode, int rateKey, const QDate& entryDate) {
     message.clear();
     if (!IsTokuteiShiireCode(taxCode)) return true;
     const QString codes = QStringLiteral("特定課税仕入れ用の消費税コード[551,552,553,581,582,583]では");
     bool ok = true;
     const QDate firstDay(2015, 10, 1);
     if (entryDate < firstDay) {
-        message = codes + QStringLiteral("[") + FormatDateByStyle(QStringLiteral("yyyy/mm/dd"), 3, firstDay, warekiDisplay) +
+        message = codes + QStringLiteral("[") + FormatDateByStyle(QStringLiteral("yyyy/mm/dd"), 3, firstDay, SystemDef.WarekiDisplay) +
                   QStringLiteral("]より前の取引を登録できません。");
         ok = false;
     }

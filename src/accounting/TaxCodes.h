@@ -1,11 +1,10 @@
 #pragma once
 
-#include "accounting/CompanyTaxSettings.h"
-
 #include <QDate>
 #include <QString>
 
-// What each consumption-tax code means and which codes an account may carry.
+// What each consumption-tax code means and which codes an account may carry,
+// under the tax settings and fixed accounts of the opened company (AccInf).
 // Codes are three-digit integers in families (1xx sales, 2xx recoveries of bad
 // debts, 3xx sales returns, 4xx bad debts, 5xx purchases, 6xx temporary receipts,
 // 7xx temporary payments, 810 outside the tax, 910 category not decided).
@@ -29,28 +28,28 @@ bool TaxCodeInfo(int taxCode, TTaxCodeInfo& info);
 // 110, 310, 610 and 630 get the business category added (110 → 113); under any
 // other method 111-116, 311-316, 611-616, 631-636 fall back to their family code.
 // The code is changed in place and returned.
-int NormalizeTaxCode(int& taxCode, const TCompanyTaxSettings& company);
+int NormalizeTaxCode(int& taxCode);
 
-// Whether the code fits the account. False with the reason in message; true
+// Whether the code fits the account (the accounts 仮払消費税 and 仮受消費税 take
+// only their own codes). False with the reason in message; true
 // possibly with a warning in message (empty otherwise).
-bool CheckTaxCodeForKamoku(QString& message, const QString& kamokuUserCode, int taxCode,
-                           const TCompanyTaxSettings& company);
+bool CheckTaxCodeForKamoku(QString& message, const QString& kamokuUserCode, int taxCode);
 
 // For a side on a temporary tax account: the other side's code must be 810 or
 // 910; otherwise false, a message, and the other side's code becomes 810.
-bool CheckAiteTaxCode(QString& message, const QString& kamokuUserCode, int& aiteTaxCode,
-                      const TCompanyTaxSettings& company);
+bool CheckAiteTaxCode(QString& message, const QString& kamokuUserCode, int& aiteTaxCode);
 
 // For a side on 諸口: its own code must be 810 or 910; otherwise false, a message,
 // and the code becomes 810.
-bool CheckSyokutiTaxCode(QString& message, const QString& kamokuUserCode, int& taxCode,
-                         const TCompanyTaxSettings& company);
+bool CheckSyokutiTaxCode(QString& message, const QString& kamokuUserCode, int& taxCode);
+
+// The account is 仮払消費税 or 仮受消費税.
+bool IsTaxAccount(const QString& kamokuUserCode);
 
 // The codes of specified taxable purchases: 551-553 and 581-583.
 bool IsTokuteiShiireCode(int taxCode);
 
 // A specified-taxable-purchase code needs an entry date from 2015/10/01 on and a
 // rate key other than 1, 2 (3 %, 5 %) and 4 (reduced 8 %). The date in the
-// message follows the operator's display choice (warekiDisplay 1: era form).
-bool CheckTokuteiShiireTaxCode(QString& message, int taxCode, int rateKey, const QDate& entryDate,
-                               int warekiDisplay);
+// message is in the operator's date form (SystemDef.WarekiDisplay).
+bool CheckTokuteiShiireTaxCode(QString& message, int taxCode, int rateKey, const QDate& entryDate);

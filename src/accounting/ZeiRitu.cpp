@@ -1,6 +1,7 @@
 #include "accounting/ZeiRitu.h"
 
 #include "accounting/WarekiText.h"
+#include "shared/AccRecord.h"
 #include "shared/VersionRec.h"
 
 QList<TZeiRituRec> ZeiRituTable;
@@ -43,7 +44,7 @@ QList<TZeiRituRec> OldRegime() {
 }
 
 void EnsureTable() {
-    if (ZeiRituTable.isEmpty()) InitZeiRituList(0, 0, 0);
+    if (ZeiRituTable.isEmpty()) InitZeiRituList();
 }
 
 bool StartedBy(const TZeiRituRec& row, const QDate& date) {
@@ -53,9 +54,10 @@ bool StartedBy(const TZeiRituRec& row, const QDate& date) {
 
 }  // namespace
 
-void InitZeiRituList(int dataMajor, int dataMinor1, int dataMinor2) {
+void InitZeiRituList() {
     ZeiRituTable = CurrentRegime();
-    if (!IsVersionAtLeast(VersionText3(dataMajor, dataMinor1, dataMinor2), QStringLiteral("11.1.0")))
+    const QString dataVersion = VersionText3(AccInf.AccVerMajor, AccInf.AccVerMinor1, AccInf.AccVerMinor2);
+    if (!IsVersionAtLeast(dataVersion, QStringLiteral("11.1.0")))
         ZeiRituTable = OldRegime();
 }
 

@@ -30,13 +30,13 @@ struct TZeiRituRec {
 // The rate table of the opened company, newest first; empty until built.
 extern QList<TZeiRituRec> ZeiRituTable;
 
-// Builds ZeiRituTable for company data of the given version: five rows from
-// 11.1.0 on, three rows before.
-void InitZeiRituList(int dataMajor, int dataMinor1, int dataMinor2);
+// Builds ZeiRituTable for the data version of the opened company
+// (AccInf.AccVerMajor, AccVerMinor1, AccVerMinor2): five rows from 11.1.0 on,
+// three rows before.
+void InitZeiRituList();
 
 // The rate of the key; the first row's rate when no row has the key. The table is
-// built first when empty (as for data of an unknown version, the three-row table).
-// The date takes no part.
+// built first when empty. The date takes no part.
 Currency GetZeiRitu(int rateKey, const QDate& date);
 
 // A rate key valid on the date: the given key when its rate had started by then,

@@ -1,6 +1,7 @@
 #include "accounting/BalanceRecord.h"
 #include "accounting/ZanTotalCodes.h"
 #include "platform/Cp932Codec.h"
+#include "shared/AccRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,8 +48,10 @@ TBALANCE FilledRow() {
 }
 
 TEST(BalanceRecord, RowCapacityFollowsTheDataKind) {
-    EXPECT_EQ(BalanceRowCapacity(true), 700);
-    EXPECT_EQ(BalanceRowCapacity(false), 500);
+    AccInf.IryouHoujin = 1;
+    EXPECT_EQ(BalanceRowCapacity(), 700);
+    AccInf.IryouHoujin = 0;
+    EXPECT_EQ(BalanceRowCapacity(), 500);
 }
 
 TEST(BalanceRecord, ClearingARowKeepsOnlyItsMasterNumbersAndBreakdownEntries) {
@@ -79,7 +82,7 @@ TEST(BalanceRecord, ClearingARowKeepsOnlyItsMasterNumbersAndBreakdownEntries) {
 TEST(BalanceRecord, ClearedRowsSortAfterEveryKeyInUse) {
     EXPECT_EQ(Cp932::encode(EmptyQSortKey()), QByteArray("\xDF"));
 
-    const int capacity = BalanceRowCapacity(false);
+    const int capacity = BalanceRowCapacity();
     TBalanceArray rows(capacity, FilledRow());
     TQSortArray sorts(capacity, TQSORT{QStringLiteral("0000"), -1});
     ClearBalanceArrays(rows, capacity - 1, sorts, capacity - 1);

@@ -6,7 +6,6 @@
 namespace {
 
 QDate D(int y, int m, int d) { return QDate(y, m, d); }
-QDateTime DT(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
 
 TEST(FiscalCalendar, ConvertsBetweenTheFourNumberings) {
     const int kikanOfMonthIndex[] = {-1, 1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15, -1};  // month index -1 .. 12
@@ -78,39 +77,38 @@ TEST(FiscalCalendar, GivesThePeriodNumberOfADate) {
     struct Case {
         int closingDay;
         int flag;
-        QDateTime start;
-        QDateTime end;
-        QDateTime date;
+        QDate start;
+        QDate end;
+        QDate date;
         int expected;
     };
-    const QDateTime s = DT(2024, 4, 1), e = DT(2025, 3, 31);
+    const QDate s = D(2024, 4, 1), e = D(2025, 3, 31);
     const Case cases[] = {
         // A year of twelve month periods, month-end closing.
-        {99, 0, s, e, DT(2024, 4, 10), 1},   {99, 0, s, e, e, 15},
-        {99, 0, s, e, DT(2025, 5, 10), 15},  {99, 0, s, e, DT(2024, 3, 31), -1},
-        {99, 0, s, e, DT(2024, 6, 30), 3},   {99, 0, s, e, DT(2024, 7, 1), 5},
-        {99, 0, s, e, DT(2024, 12, 31), 11}, {99, 0, s, e, DT(2025, 1, 1), 13},
-        {99, 1, s, e, DT(2024, 6, 30), 4},   {99, 1, s, e, DT(2024, 7, 10), 5},
-        {99, 1, s, e, DT(2024, 9, 1), 8},    {99, 1, s, e, DT(2024, 12, 31), 12},
-        {99, 1, s, e, e, 16},                {99, 1, s, e, DT(2025, 3, 15), 16},
-        {99, 1, s, e, DT(2024, 3, 31), -1},  {99, 2, s, e, DT(2024, 6, 30), 3},
-        {99, -1, s, e, DT(2024, 6, 30), 3},
+        {99, 0, s, e, D(2024, 4, 10), 1},   {99, 0, s, e, e, 15},
+        {99, 0, s, e, D(2025, 5, 10), 15},  {99, 0, s, e, D(2024, 3, 31), -1},
+        {99, 0, s, e, D(2024, 6, 30), 3},   {99, 0, s, e, D(2024, 7, 1), 5},
+        {99, 0, s, e, D(2024, 12, 31), 11}, {99, 0, s, e, D(2025, 1, 1), 13},
+        {99, 1, s, e, D(2024, 6, 30), 4},   {99, 1, s, e, D(2024, 7, 10), 5},
+        {99, 1, s, e, D(2024, 9, 1), 8},    {99, 1, s, e, D(2024, 12, 31), 12},
+        {99, 1, s, e, e, 16},                {99, 1, s, e, D(2025, 3, 15), 16},
+        {99, 1, s, e, D(2024, 3, 31), -1},  {99, 2, s, e, D(2024, 6, 30), 3},
+        {99, -1, s, e, D(2024, 6, 30), 3},
         // Closing day 20: the year runs 21 March to 20 March.
-        {20, 0, DT(2024, 3, 21), DT(2025, 3, 20), DT(2024, 4, 20), 1},
-        {20, 0, DT(2024, 3, 21), DT(2025, 3, 20), DT(2024, 4, 21), 2},
-        {20, 1, DT(2024, 3, 21), DT(2025, 3, 20), DT(2024, 6, 20), 4},
-        {20, 1, DT(2024, 3, 21), DT(2025, 3, 20), DT(2024, 6, 21), 5},
+        {20, 0, D(2024, 3, 21), D(2025, 3, 20), D(2024, 4, 20), 1},
+        {20, 0, D(2024, 3, 21), D(2025, 3, 20), D(2024, 4, 21), 2},
+        {20, 1, D(2024, 3, 21), D(2025, 3, 20), D(2024, 6, 20), 4},
+        {20, 1, D(2024, 3, 21), D(2025, 3, 20), D(2024, 6, 21), 5},
         // Six months: the end date is the year-end closing, the day before the half-year closing.
-        {99, 1, s, DT(2024, 9, 30), DT(2024, 9, 30), 16},
-        {99, 1, s, DT(2024, 9, 30), DT(2024, 9, 29), 8},
-        {99, 0, s, DT(2024, 9, 30), DT(2024, 9, 30), 7},
-        {99, 1, s, DT(2024, 9, 30), DT(2024, 9, 30, 10, 0), 8},  // not the same date-time value
+        {99, 1, s, D(2024, 9, 30), D(2024, 9, 30), 16},
+        {99, 1, s, D(2024, 9, 30), D(2024, 9, 29), 8},
+        {99, 0, s, D(2024, 9, 30), D(2024, 9, 30), 7},
         // A year longer than twelve month periods has no period for its thirteenth month.
-        {99, 0, s, DT(2025, 4, 30), DT(2025, 4, 10), -1},
+        {99, 0, s, D(2025, 4, 30), D(2025, 4, 10), -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetKikanNo(c.closingDay, c.flag, c.start, c.end, c.date), KikanNo(c.expected))
-            << "closing " << c.closingDay << " flag " << c.flag << " " << c.date.toString().toStdString();
+            << "closing " << c.closingDay << " flag " << c.flag << " " << c.date.toString(Qt::ISODate).toStdString();
 }
 
 TEST(FiscalCalendar, ResolvesRangeModesAndChecksModeZero) {
@@ -133,7 +131,7 @@ TEST(FiscalCalendar, ResolvesRangeModesAndChecksModeZero) {
     EXPECT_EQ(ResolveKikanRange(0, low), low);  // reported, and computed all the same
     ASSERT_EQ(sink.messages().size(), 1);
     EXPECT_EQ(sink.messages()[0].kind, MessageKind::Error);
-    EXPECT_EQ(sink.messages()[0].text, QStringLiteral("期間番号は「1～16」です。 [0-5]"));
+    EXPECT_EQ(sink.messages()[0].text, QStringLiteral("期間番号は「1～16」です。 [0-5]\r"));
     EXPECT_EQ(ResolveKikanRange(0, KikanRange{KikanNo(1), KikanNo(40)}), (KikanRange{KikanNo(1), KikanNo(40)}));
     EXPECT_EQ(sink.messages().size(), 1);  // no upper bound is checked
 }

@@ -1,5 +1,6 @@
 #include "accounting/SiwakeTax.h"
 #include "accounting/ZeiRitu.h"
+#include "shared/AccRecord.h"
 #include "support/RecordingMessageSink.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace {
 Currency Yen(int64_t yen) { return Currency::fromYen(yen); }
 Currency Units(int64_t units) { return Currency::fromUnits(units); }
 
-TEST(SiwakeTax, RoundsToWholeYenByFractionMode) {
+TEST(RoundHasuu, RoundsToWholeYenByFractionMode) {
     struct Case {
         int64_t units;
         int64_t mode0;
@@ -30,15 +31,27 @@ TEST(SiwakeTax, RoundsToWholeYenByFractionMode) {
     }
 }
 
-TCompanyTaxSettings Company(int salesMode, int purchaseMode) {
-    TCompanyTaxSettings company;
-    company.TAXU_HASUU = salesMode;
-    company.TAXH_HASUU = purchaseMode;
-    company.KaribaraiUserCode = QStringLiteral("190");
-    company.KariukeUserCode = QStringLiteral("350");
-    company.SyokutiUserCode = QStringLiteral("999");
-    return company;
-}
+// A company of data version 11.1.0 with its fixed accounts 仮払消費税 190,
+// 仮受消費税 350 and 諸口 999, and the given fraction modes of sales and purchase tax.
+class SiwakeTax : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AccInf.AccVerMajor = 11;
+        AccInf.AccVerMinor1 = 1;
+        AccInf.SysUserCode[1] = QStringLiteral("190");
+        AccInf.SysUserCode[2] = QStringLiteral("350");
+        AccInf.SysUserCode[3] = QStringLiteral("999");
+        InitZeiRituList();
+    }
+    void TearDown() override {
+        AccInf = TACCINF();
+        ZeiRituTable.clear();
+    }
+    static void SetModes(int salesMode, int purchaseMode) {
+        AccInf.TAXU_HASUU = salesMode;
+        AccInf.TAXH_HASUU = purchaseMode;
+    }
+};
 
 struct Side {
     const char* account;
@@ -52,7 +65,7 @@ struct Expected {
     int rit;
 };
 
-TEST(SiwakeTax, ComputesTheTaxOfAnEntry) {
+TEST_F(SiwakeTax, ComputesTheTaxOfAnEntry) {
     struct Case {
         const char* what;
         int64_t kingakuUnits;
@@ -104,7 +117,6 @@ TEST(SiwakeTax, ComputesTheTaxOfAnEntry) {
         {"sales return on the debit side, excluded", 20000000, 0, 1, 1, 0, {"410", 310, 0}, {"100", 810, 0}, 0, 0,
          {2000, 200, 10}, {2200, 0, 0}, 200, 0, 1},
     };
-    InitZeiRituList(11, 1, 0);
     for (const Case& c : cases) {
         TSWKREC entry;
         entry.HIZUKE = QDate(2024, 6, 1);
@@ -119,7 +131,8 @@ TEST(SiwakeTax, ComputesTheTaxOfAnEntry) {
         entry.Credit.KCODE = QString::fromUtf8(c.credit.account);
         entry.Credit.TAXCODE = c.credit.code;
         entry.Credit.ZeiRituKey = c.credit.rateKey;
-        ASSERT_TRUE(CalcSiwakeTaxAll(entry, Company(c.salesMode, c.purchaseMode))) << c.what;
+        SetModes(c.salesMode, c.purchaseMode);
+        ASSERT_TRUE(CalcSiwakeTaxAll(entry)) << c.what;
         EXPECT_EQ(entry.Debit.NUK, Yen(c.d.nuk)) << c.what;
         EXPECT_EQ(entry.Debit.ZEI, Yen(c.d.zei)) << c.what;
         EXPECT_EQ(entry.Debit.RIT, Yen(c.d.rit)) << c.what;
@@ -132,8 +145,7 @@ TEST(SiwakeTax, ComputesTheTaxOfAnEntry) {
     }
 }
 
-TEST(SiwakeTax, ComputesOneSideByItsCode) {
-    InitZeiRituList(11, 1, 0);
+TEST_F(SiwakeTax, ComputesOneSideByItsCode) {
     TSWKREC entry;
     entry.KINGAKU = Yen(100);
     entry.AUTCALCU = 1;
@@ -146,7 +158,7 @@ TEST(SiwakeTax, ComputesOneSideByItsCode) {
         TSwkBalance side;
         side.TAXCODE = c.code;
         side.NUK = Yen(5);
-        ASSERT_TRUE(CalcSiwakeTax(entry, side, Company(0, 0)));
+        ASSERT_TRUE(CalcSiwakeTax(entry, side));
         EXPECT_EQ(side.TAXUH, c.uh) << c.code;
         EXPECT_EQ(side.TAXDC, c.dc) << c.code;
         EXPECT_EQ(side.RIT, c.uh != 0 ? Yen(10) : Currency()) << c.code;
@@ -157,13 +169,13 @@ TEST(SiwakeTax, ComputesOneSideByItsCode) {
     entry.KINGAKU = Units(54995);
     TSwkBalance sale;
     sale.TAXCODE = 110;
-    ASSERT_TRUE(CalcSiwakeTax(entry, sale, Company(1, 1)));
+    SetModes(1, 1);
+    ASSERT_TRUE(CalcSiwakeTax(entry, sale));
     EXPECT_EQ(sale.ZEI, Yen(1));
     EXPECT_EQ(sale.NUK, Units(44995));
 }
 
-TEST(SiwakeTax, ReportsAnEntryWhoseAmountsCannotBeComputed) {
-    InitZeiRituList(11, 1, 0);
+TEST_F(SiwakeTax, ReportsAnEntryWhoseAmountsCannotBeComputed) {
     RecordingMessageSink sink;
     TSWKREC entry;
     entry.KINGAKU = Yen(-922337203685477);  // near the smallest amount
@@ -172,10 +184,10 @@ TEST(SiwakeTax, ReportsAnEntryWhoseAmountsCannotBeComputed) {
     entry.TAXCALCU = 0;
     entry.Debit.TAXCODE = 511;
     entry.Credit.TAXCODE = 810;
-    EXPECT_FALSE(CalcSiwakeTaxAll(entry, Company(0, 0)));
+    EXPECT_FALSE(CalcSiwakeTaxAll(entry));
     ASSERT_EQ(sink.messages().size(), 1);
     EXPECT_EQ(sink.messages()[0].kind, MessageKind::Error);
-    EXPECT_EQ(sink.messages()[0].text, QStringLiteral("仕訳の消費税額が計算できません。"));
+    EXPECT_EQ(sink.messages()[0].text, QStringLiteral("仕訳の消費税額が計算できません。\r"));
 
     // Tax excluded on the largest amount: the gross is no amount.
     sink.clear();
@@ -183,7 +195,7 @@ TEST(SiwakeTax, ReportsAnEntryWhoseAmountsCannotBeComputed) {
     entry.ZEIGAKU = Currency();
     entry.AUTCALCU = 1;
     entry.TAXCALCU = 1;
-    EXPECT_FALSE(CalcSiwakeTaxAll(entry, Company(0, 0)));
+    EXPECT_FALSE(CalcSiwakeTaxAll(entry));
     EXPECT_EQ(sink.messages().size(), 1);
 }
 

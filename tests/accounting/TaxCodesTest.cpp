@@ -1,6 +1,7 @@
 #include "accounting/Gengo.h"
 #include "accounting/TaxCodes.h"
 #include "platform/Cp932Codec.h"
+#include "shared/AccRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,24 @@ bool Exists(int code) {
     }
 }
 
-TEST(TaxCodes, ClassifiesEveryCode) {
+// Sets the company's tax method and its fixed accounts 仮払消費税 190, 仮受消費税
+// 350 and 諸口 999; the company record is emptied again after each test.
+class TaxCodes : public ::testing::Test {
+protected:
+    void TearDown() override {
+        AccInf = TACCINF();
+        SystemDef.WarekiDisplay = 0;
+    }
+    static void SetCompany(int kanni, int jigyou = 3) {
+        AccInf.TAXKANNI = kanni;
+        AccInf.TAXJIGYOU = jigyou;
+        AccInf.SysUserCode[1] = QStringLiteral("190");
+        AccInf.SysUserCode[2] = QStringLiteral("350");
+        AccInf.SysUserCode[3] = QStringLiteral("999");
+    }
+};
+
+TEST_F(TaxCodes, ClassifiesEveryCode) {
     int valid = 0;
     for (int code = -5; code <= 1000; ++code) {
         TTaxCodeInfo info;
@@ -105,7 +123,7 @@ TEST(TaxCodes, ClassifiesEveryCode) {
     EXPECT_FALSE(TaxCodeInfo(617, info));
 }
 
-TEST(TaxCodes, NormalisesToTheTaxMethod) {
+TEST_F(TaxCodes, NormalisesToTheTaxMethod) {
     struct Case {
         int code;
         int kanni;
@@ -118,26 +136,14 @@ TEST(TaxCodes, NormalisesToTheTaxMethod) {
         {636, 0, 0, 630}, {110, 0, 5, 110}, {120, 0, 5, 120}, {113, 2, 0, 110}, {810, 0, 0, 810},
     };
     for (const Case& c : cases) {
-        TCompanyTaxSettings company;
-        company.TAXKANNI = c.kanni;
-        company.TAXJIGYOU = c.jigyou;
+        SetCompany(c.kanni, c.jigyou);
         int code = c.code;
-        EXPECT_EQ(NormalizeTaxCode(code, company), c.expected) << c.code << " kanni " << c.kanni;
+        EXPECT_EQ(NormalizeTaxCode(code), c.expected) << c.code << " kanni " << c.kanni;
         EXPECT_EQ(code, c.expected) << c.code;
     }
 }
 
-TCompanyTaxSettings Company(int kanni) {
-    TCompanyTaxSettings company;
-    company.TAXKANNI = kanni;
-    company.TAXJIGYOU = 3;
-    company.KaribaraiUserCode = QStringLiteral("190");
-    company.KariukeUserCode = QStringLiteral("350");
-    company.SyokutiUserCode = QStringLiteral("999");
-    return company;
-}
-
-TEST(TaxCodes, ChecksTheCodeOfAnAccount) {
+TEST_F(TaxCodes, ChecksTheCodeOfAnAccount) {
     const char* karibarai = "仮払消費税の税コードは[700番台,810,910]を使用してください。";
     const char* needKaribarai = "税コードが[700番台]は、科目に仮払消費税を使用してください。";
     const char* needKariuke = "税コードが[600番台]は、科目に仮受消費税を使用してください。";
@@ -165,14 +171,15 @@ TEST(TaxCodes, ChecksTheCodeOfAnAccount) {
         {"350", 810, 1, true, ""},          {"350", 110, 1, false, kariuke}, {"350", 110, 2, true, ""},
     };
     for (const Case& c : cases) {
+        SetCompany(c.kanni);
         QString message = QStringLiteral("stale");
-        EXPECT_EQ(CheckTaxCodeForKamoku(message, U(c.account), c.code, Company(c.kanni)), c.ok)
+        EXPECT_EQ(CheckTaxCodeForKamoku(message, U(c.account), c.code), c.ok)
             << c.account << " " << c.code << " kanni " << c.kanni;
         EXPECT_EQ(message, U(c.message)) << c.account << " " << c.code << " kanni " << c.kanni;
     }
 }
 
-TEST(TaxCodes, ForcesNeutralCodesOnTaxAndSundryAccounts) {
+TEST_F(TaxCodes, ForcesNeutralCodesOnTaxAndSundryAccounts) {
     const char* aite = "仮受消費税、仮払消費税の相手税コードは[810,910]を使用してください。";
     const char* syokuti = "諸口の消費税コードは、[810,910]を使用してください。";
     struct Case {
@@ -191,18 +198,19 @@ TEST(TaxCodes, ForcesNeutralCodesOnTaxAndSundryAccounts) {
         {true, "999", 810, true, 810, ""},     {true, "500", 110, true, 110, ""},
         {true, "190", 711, true, 711, ""},
     };
+    SetCompany(0);
     for (const Case& c : cases) {
         QString message = QStringLiteral("stale");
         int code = c.code;
-        const bool ok = c.sundryCheck ? CheckSyokutiTaxCode(message, U(c.account), code, Company(0))
-                                      : CheckAiteTaxCode(message, U(c.account), code, Company(0));
+        const bool ok = c.sundryCheck ? CheckSyokutiTaxCode(message, U(c.account), code)
+                                      : CheckAiteTaxCode(message, U(c.account), code);
         EXPECT_EQ(ok, c.ok) << c.account << " " << c.code;
         EXPECT_EQ(code, c.codeAfter) << c.account << " " << c.code;
         EXPECT_EQ(message, U(c.message)) << c.account << " " << c.code;
     }
 }
 
-TEST(TaxCodes, ChecksSpecifiedTaxablePurchases) {
+TEST_F(TaxCodes, ChecksSpecifiedTaxablePurchases) {
     for (int code = 0; code <= 999; ++code)
         EXPECT_EQ(IsTokuteiShiireCode(code),
                   code == 551 || code == 552 || code == 553 || code == 581 || code == 582 || code == 583)
@@ -234,8 +242,9 @@ TEST(TaxCodes, ChecksSpecifiedTaxablePurchases) {
         {511, 1, QDate(2000, 1, 1), 0, true, ""},
     };
     for (const Case& c : cases) {
+        SystemDef.WarekiDisplay = c.display;
         QString message = QStringLiteral("stale");
-        EXPECT_EQ(CheckTokuteiShiireTaxCode(message, c.code, c.rateKey, c.date, c.display), c.ok) << c.code;
+        EXPECT_EQ(CheckTokuteiShiireTaxCode(message, c.code, c.rateKey, c.date), c.ok) << c.code;
         EXPECT_EQ(message, U(c.message)) << c.code;
     }
 }

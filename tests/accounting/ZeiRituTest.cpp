@@ -1,4 +1,5 @@
 #include "accounting/ZeiRitu.h"
+#include "shared/AccRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,22 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
-TEST(ZeiRitu, TableFollowsTheDataVersion) {
+// Opens a company of the given data version; the record is emptied after each test.
+class ZeiRitu : public ::testing::Test {
+protected:
+    void TearDown() override {
+        AccInf = TACCINF();
+        ZeiRituTable.clear();
+    }
+    static void OpenData(int major, int minor1, int minor2) {
+        AccInf.AccVerMajor = major;
+        AccInf.AccVerMinor1 = minor1;
+        AccInf.AccVerMinor2 = minor2;
+        InitZeiRituList();
+    }
+};
+
+TEST_F(ZeiRitu, TableFollowsTheDataVersion) {
     struct Row {
         const char* name;
         int rate;
@@ -34,7 +50,7 @@ TEST(ZeiRitu, TableFollowsTheDataVersion) {
         bool currentRegime;
     } versions[] = {{11, 1, 0, true}, {11, 1, 5, true}, {12, 0, 0, true}, {11, 0, 99, false}, {10, 9, 9, false}, {0, 0, 0, false}};
     for (const auto& v : versions) {
-        InitZeiRituList(v.major, v.minor1, v.minor2);
+        OpenData(v.major, v.minor1, v.minor2);
         const Row* rows = v.currentRegime ? current : old;
         const int count = v.currentRegime ? 5 : 3;
         ASSERT_EQ(ZeiRituTable.size(), count) << v.major << "." << v.minor1 << "." << v.minor2;
@@ -55,7 +71,7 @@ TEST(ZeiRitu, TableFollowsTheDataVersion) {
     }
 }
 
-TEST(ZeiRitu, RatesAndValidKeysByDate) {
+TEST_F(ZeiRitu, RatesAndValidKeysByDate) {
     struct Case {
         bool currentRegime;
         int key;
@@ -76,19 +92,22 @@ TEST(ZeiRitu, RatesAndValidKeysByDate) {
         {false, 2, QDate(1997, 4, 1), 5, 2},  {false, 0, QDate(1989, 3, 31), 8, 0},
     };
     for (const Case& c : cases) {
-        InitZeiRituList(11, c.currentRegime ? 1 : 0, 0);
+        OpenData(11, c.currentRegime ? 1 : 0, 0);
         const std::string at = c.date.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(GetZeiRitu(c.key, c.date), Currency::fromYen(c.rate)) << c.currentRegime << " key " << c.key << " " << at;
         EXPECT_EQ(GetValidZeiRituKey(c.key, c.date), c.validKey) << c.currentRegime << " key " << c.key << " " << at;
     }
 }
 
-TEST(ZeiRitu, BuildsTheTableOnFirstUse) {
+TEST_F(ZeiRitu, BuildsTheTableOnFirstUse) {
+    AccInf.AccVerMajor = 11;
+    AccInf.AccVerMinor1 = 1;
     ZeiRituTable.clear();
-    EXPECT_EQ(GetZeiRitu(0, QDate(2024, 1, 1)), Currency::fromYen(8));  // no data version known yet
-    EXPECT_EQ(ZeiRituTable.size(), 3);
+    EXPECT_EQ(GetZeiRitu(0, QDate(2024, 1, 1)), Currency::fromYen(10));
+    EXPECT_EQ(ZeiRituTable.size(), 5);
+    AccInf.AccVerMinor1 = 0;
     ZeiRituTable.clear();
-    EXPECT_EQ(GetValidZeiRituKey(2, QDate(2000, 1, 1)), 2);
+    EXPECT_EQ(GetValidZeiRituKey(0, QDate(2000, 1, 1)), 2);
     EXPECT_EQ(ZeiRituTable.size(), 3);
 }
 
