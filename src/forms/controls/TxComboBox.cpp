@@ -4,6 +4,7 @@
 #include "platform/Cp932Codec.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -108,6 +109,9 @@ bool TxComboBox::keyDownStep(QWidget* self, int key, TShiftState shift) {
 }
 
 void TxComboBox::keyPressEvent(QKeyEvent* event) {
+    // The key-code search owns the typing: no completion fills in an item's text.
+    if (keyLen_ > 0 && completer() != nullptr)
+        setCompleter(nullptr);
     handleKeyPress(this, event, [this](QKeyEvent* e) { QComboBox::keyPressEvent(e); });
 }
 

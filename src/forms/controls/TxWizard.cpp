@@ -3,14 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
-TxWizard::TxWizard(QWidget* parent) : QStackedWidget(parent) {
-    if (nextButtonCap_.isEmpty())
-        nextButtonCap_ = QStringLiteral("次へ(&N) >");
-    if (nextButtonFinCap_.isEmpty())
-        nextButtonFinCap_ = QStringLiteral("完了(&F)");
-    if (backButtonCap_.isEmpty())
-        backButtonCap_ = QStringLiteral("< 戻る(&B)");
-}
+TxWizard::TxWizard(QWidget* parent) : QStackedWidget(parent) {}
 
 void TxWizard::setNextButton(QAbstractButton* button) {
     if (nextButton_ != nullptr)

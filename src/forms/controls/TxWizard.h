@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QStringList>
 
 #include <functional>
-
-class QAbstractButton;
-class QLabel;
 
 // A page container that turns two buttons of its form into the Back and Next
 // (Finish) buttons of a wizard and shows a header and an info text per page in
@@ -79,7 +78,7 @@ private:
     QPointer<QLabel> lblInfo_;
     QStringList headerCaption_;
     QStringList infoCaption_;
-    QString nextButtonCap_;
-    QString nextButtonFinCap_;
-    QString backButtonCap_;
+    QString nextButtonCap_ = QStringLiteral("次へ(&N) >");
+    QString nextButtonFinCap_ = QStringLiteral("完了(&F)");
+    QString backButtonCap_ = QStringLiteral("< 戻る(&B)");
 };
