@@ -79,6 +79,9 @@ public:
     // Offers Enter or Escape as the form's dialog key; returns whether the button took it.
     bool dialogKey(int key, Qt::KeyboardModifiers modifiers);
 
+    // The designed size of a new button.
+    QSize sizeHint() const override { return {75, 26}; }
+
     // Draws the button as paintEvent does.
     void paintButton(QPainter& painter);
 
