@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace {
 

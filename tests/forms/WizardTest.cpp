@@ -5,8 +5,6 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 const QString kNext = QStringLiteral("次へ(&N) >");

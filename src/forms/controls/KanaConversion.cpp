@@ -45,14 +45,18 @@ QString ToHalfWidth(const QString& text) {
     QString result;
     result.reserve(text.size() * 2);
     for (const QChar ch : text) {
-        // A voiced katakana is its base letter and a combining mark.
+        // A voiced katakana is its base letter and a combining mark, when the
+        // base letter has a half-width form.
         const QString parts = isKatakana(ch.unicode()) && ch.decompositionTag() == QChar::Canonical
                                   ? ch.decomposition()
-                                  : QString(ch);
-        for (const QChar part : parts) {
-            const QString half = halfOf(part.unicode());
-            result += half.isEmpty() ? QString(part) : half;
+                                  : QString();
+        if (!parts.isEmpty() && !halfOf(parts.front().unicode()).isEmpty()) {
+            for (const QChar part : parts)
+                result += halfOf(part.unicode());
+            continue;
         }
+        const QString half = halfOf(ch.unicode());
+        result += half.isEmpty() ? QString(ch) : half;
     }
     return result;
 }
