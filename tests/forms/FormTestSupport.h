@@ -32,6 +32,7 @@ public:
         layout_->addWidget(widget);
         return widget;
     }
+    void addLayout(QLayout* layout) { layout_->addLayout(layout); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
