@@ -235,6 +235,11 @@ TEST(KeyMovement, OpenComboListKeepsUpDownAndEnter) {
     EXPECT_FALSE(combo->isListOpen());
     EXPECT_EQ(combo->currentIndex(), 1);
     EXPECT_EQ(fields.where(), Moved::Stays);
+    // The open list is at least DropDownWidth wide.
+    combo->setDropDownWidth(320);
+    combo->showPopup();
+    EXPECT_GE(combo->view()->window()->width(), 320);
+    combo->hidePopup();
     // Closed again, Enter moves on.
     QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_EQ(fields.where(), Moved::On);

@@ -95,10 +95,7 @@ void TxComboBox::selectFirstItem() {
 
 bool TxComboBox::keyDownStep(QWidget* self, int key, TShiftState shift) {
     if (key == Qt::Key_Delete) {
-        const QLineEdit* edit = lineEdit();
-        const int selStart = edit == nullptr ? 0
-                             : edit->hasSelectedText() ? edit->selectionStart()
-                                                       : edit->cursorPosition();
+        const qsizetype selStart = lineEdit() == nullptr ? 0 : SelStart(*lineEdit());
         if (isListOpen() || selStart == 0 || currentText().isEmpty()) {
             selectFirstItem();
             return true;

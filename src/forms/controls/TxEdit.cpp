@@ -84,13 +84,13 @@ bool TxEdit::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
-qsizetype TxEdit::selStart() const {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
+qsizetype SelStart(const QLineEdit& edit) {
+    return edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
 }
 
 bool TxEdit::keyDownStep(QWidget* self, int key, TShiftState shift) {
     const qsizetype selLength = selectedText().size();
-    if (key == Qt::Key_Left && !(selStart() == 0 && (selLength == 0 || selLength == text().size())))
+    if (key == Qt::Key_Left && !(SelStart(*this) == 0 && (selLength == 0 || selLength == text().size())))
         return false;
     if (key == Qt::Key_Right && selLength != text().size())
         return false;

@@ -63,7 +63,6 @@ protected:
 
 private:
     bool pasteKilled() const { return killPaste_ && imeMode_ == imDisable; }
-    qsizetype selStart() const;
 
     TBorderStyle keyEdit3D_ = TBorderStyle::bsNone;
     TCursorPoss cursorPos_ = cpAllSel;
@@ -77,3 +76,6 @@ private:
 // Entry and exit of a control in the sense of the screens: a focus change
 // caused by a popup or by switching windows is neither.
 bool IsEntryOrExit(const QFocusEvent& event);
+
+// Where the selection of a one-line edit starts: the caret when nothing is selected.
+qsizetype SelStart(const QLineEdit& edit);
