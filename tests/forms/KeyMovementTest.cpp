@@ -324,6 +324,21 @@ TEST(KeyMovement, ComboKeyCodeSearchAndItsRestoreOnLeaving) {
     }
 }
 
+TEST(KeyMovement, EnterNeverAddsTheTypedTextToTheComboList) {
+    auto* combo = new TxComboBox;
+    combo->setEditable(true);
+    combo->addItems({"01:現金", "02:預金"});
+    combo->setKeyStyles(ksUp);
+    ThreeFields fields(combo);
+    ASSERT_TRUE(ShowActive(&fields.form));
+    ASSERT_TRUE(FocusOn(combo));
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo, "99");
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), "99");
+}
+
 TEST(KeyMovement, ComboMakesNoSearchForJapaneseText) {
     auto* combo = new TxComboBox;
     combo->setEditable(true);

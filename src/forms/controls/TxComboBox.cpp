@@ -20,6 +20,8 @@ bool StartsWithSjisLeadByte(const QString& text) {
 }
 
 TxComboBox::TxComboBox(QWidget* parent) : QComboBox(parent), TKeyMovement(Options{}) {
+    // The list holds the items it was given; Enter never adds the typed text.
+    setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::currentTextChanged, this, &TxComboBox::searchKey);
     view()->installEventFilter(this);
 }
