@@ -247,3 +247,33 @@ TEST(PlButton, HintGivesTooltipAndHintAreaText) {
     EXPECT_EQ(button.statusTip(), "入力した内容を登録します");
     EXPECT_EQ(button.property("Hint").toString(), "登録|入力した内容を登録します");
 }
+
+TEST(PlButton, MouseEnterAndLeaveReportShiftStateAndPlace) {
+    TestForm form;
+    auto* first = form.add(new TxPlButton);
+    auto* second = form.add(new TxPlButton);
+    QSignalSpy entered(first, &TxPlButton::mouseEntered);
+    QSignalSpy left(first, &TxPlButton::mouseLeft);
+    ASSERT_TRUE(ShowActive(&form));
+    QTest::mouseMove(first, QPoint(10, 5));
+    ASSERT_EQ(entered.count(), 1);
+    EXPECT_EQ(entered[0][1].toInt(), 10);
+    EXPECT_EQ(entered[0][2].toInt(), 5);
+    EXPECT_EQ(entered[0][0].value<TShiftState>(), TShiftState());
+    QTest::mouseMove(second, QPoint(10, 5));
+    ASSERT_EQ(left.count(), 1);
+    EXPECT_EQ(left[0][0].value<TShiftState>(), TShiftState());
+}
+
+TEST(PlButton, ReleasingOutsideTheButtonDoesNotClick) {
+    TestForm form;
+    auto* button = form.add(new TxPlButton);
+    QSignalSpy clicks(button, &TxPlButton::clicked);
+    ASSERT_TRUE(ShowActive(&form));
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+    EXPECT_TRUE(button->isPressed());
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(10, button->height() + 20));
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(form.resultsSet(), 0);
+}
