@@ -326,18 +326,18 @@ void TxPlButton::drawCaption(QPainter& painter, const TxPlBtnCaption& caption, i
     if (alignment == TxPlBtnAlignment::taEven && text.size() == 1)
         alignment = TxPlBtnAlignment::taCenter;
 
-    // Each piece of the line: its text and its x.
-    QList<QPair<QString, int>> pieces;
+    // Each run of text of the line: its text and its x.
+    QList<QPair<QString, int>> runs;
     const int textWidth = metrics.horizontalAdvance(text);
     switch (alignment) {
     case TxPlBtnAlignment::taLeft:
-        pieces.append({text, caption.left() + 2});
+        runs.append({text, caption.left() + 2});
         break;
     case TxPlBtnAlignment::taRight:
-        pieces.append({text, width() - caption.right() - 2 - textWidth});
+        runs.append({text, width() - caption.right() - 2 - textWidth});
         break;
     case TxPlBtnAlignment::taCenter:
-        pieces.append({text, width() / 2 - textWidth / 2});
+        runs.append({text, width() / 2 - textWidth / 2});
         break;
     case TxPlBtnAlignment::taEven: {
         QList<int> widths;
@@ -345,23 +345,23 @@ void TxPlButton::drawCaption(QPainter& painter, const TxPlBtnCaption& caption, i
             widths.append(metrics.horizontalAdvance(ch));
         const QList<int> positions = EvenCharPositions(caption.left(), caption.right(), width(), widths);
         for (qsizetype i = 0; i < text.size(); ++i)
-            pieces.append({QString(text[i]), positions[i]});
+            runs.append({QString(text[i]), positions[i]});
         break;
     }
     }
 
     const int offset = pressedOffset();
     const int baseline = y + offset + metrics.ascent();
-    const auto drawPieces = [&](int dx, const QColor& color) {
+    const auto drawRuns = [&](int dx, const QColor& color) {
         painter.setPen(color);
-        for (const auto& [piece, x] : pieces)
-            painter.drawText(x + offset + dx, baseline + dx, piece);
+        for (const auto& [run, x] : runs)
+            painter.drawText(x + offset + dx, baseline + dx, run);
     };
     if (!isEnabled() && hasFocus_) {
-        drawPieces(1, ColorFromTColor(clBtnHighlight));
-        drawPieces(0, ColorFromTColor(clBtnShadow));
+        drawRuns(1, ColorFromTColor(clBtnHighlight));
+        drawRuns(0, ColorFromTColor(clBtnShadow));
     } else {
-        drawPieces(0, isEnabled() ? palette().color(QPalette::ButtonText) : ColorFromTColor(clGrayText));
+        drawRuns(0, isEnabled() ? palette().color(QPalette::ButtonText) : ColorFromTColor(clGrayText));
     }
 }
 
