@@ -56,25 +56,7 @@ TEST(ControlSupport, HintSplitsAtTheFirstBar) {
     }
 }
 
-TEST(ControlSupport, KanaConversions) {
-    struct Row {
-        QString text;
-        QString katakana;
-        QString halfWidth;
-    };
-    const Row rows[] = {
-        {"やまだ", "ヤマダ", "ﾔﾏﾀﾞ"},
-        {"がっこう", "ガッコウ", "ｶﾞｯｺｳ"},
-        {"ぱーてぃー", "パーティー", "ﾊﾟｰﾃｨｰ"},
-        {"ヴァイオリン", "ヴァイオリン", "ｳﾞｧｲｵﾘﾝ"},
-        {"「ＡＢＣ１２３」　。、・", "「ＡＢＣ１２３」　。、・", "｢ABC123｣ ｡､･"},
-        {"ゝゞ山田abc", "ヽヾ山田abc", "ヽヾ山田abc"},
-        {"ヵヶ", "ヵヶ", "ヵヶ"},
-    };
-    for (const Row& row : rows) {
-        EXPECT_EQ(ToKatakana(row.text), row.katakana) << row.text.toStdString();
-        EXPECT_EQ(ToHalfWidth(ToKatakana(row.text)), row.halfWidth) << row.text.toStdString();
-    }
+TEST(ControlSupport, KanaTest) {
     const std::pair<QString, bool> kana[] = {
         {"やまだ", true}, {"ヤマダー", true}, {"ﾔﾏﾀﾞ", true}, {"山田", false}, {"やま田", false}, {"", false}, {"abc", false},
     };

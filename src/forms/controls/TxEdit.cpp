@@ -1,6 +1,7 @@
 #include "forms/controls/TxEdit.h"
 
 #include "forms/controls/KanaConversion.h"
+#include "platform/StringMapping.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -41,8 +42,8 @@ void TxEdit::setLong(int value) {
 }
 
 QString TxEdit::kana() {
-    reading_ = ToKatakana(reading_);
-    return ToHalfWidth(reading_);
+    reading_ = StringMapping::map(StringMapping::Katakana, reading_);
+    return StringMapping::map(StringMapping::HalfWidth, reading_);
 }
 
 void TxEdit::setKana(const QString& reading) {
