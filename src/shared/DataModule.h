@@ -22,8 +22,10 @@ public:
 
     FbDatabase IBDatabaseDEF;
     FbTransaction IBTransactionDEF;  // read_committed, rec_version, nowait
-    FbTransaction IBTransactionDAT;  // read_committed, rec_version, nowait
+    // The company database comes before its transactions: members are built in
+    // this order and torn down in the reverse one.
     FbDatabase IBDatabaseDAT;
+    FbTransaction IBTransactionDAT;  // read_committed, rec_version, nowait
     FbQuery IBQSysDefGet;            // system database
     FbQuery IBQSysDefPut;            // system database
     FbQuery IBQACC1;                 // company database
