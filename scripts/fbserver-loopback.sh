@@ -144,9 +144,15 @@ write_config() {
   local port="$1" entry
   for entry in "$fb_home"/*; do
     case "$(basename "$entry")" in
-      firebird.conf | databases.conf) ;;
+      firebird.conf | databases.conf | intl) ;;
       *) ln -sfn "$entry" "$root/$(basename "$entry")" ;;
     esac
+  done
+  # The character sets: the engine loads them from <root>/intl and refuses the
+  # module when its real path lies elsewhere, so the library is copied, not linked.
+  mkdir -p "$root/intl"
+  for entry in "$fb_home"/intl/*; do
+    [ -e "$root/intl/$(basename "$entry")" ] || cp -L "$entry" "$root/intl/"
   done
   cat > "$root/firebird.conf" << EOF
 # Private test server: loopback only, its own security database and folders.
