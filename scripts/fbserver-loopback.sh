@@ -81,11 +81,10 @@ read_login() {
 
 # The pids of servers running on this state dir's root folder.
 server_pids() {
-  local p env
-  for p in /proc/[0-9]*; do
-    env="$(tr '\0' '\n' 2> /dev/null < "$p/environ")" || continue
-    grep -qxF "FIREBIRD=$root" <<< "$env" || continue
-    [ "$(basename "$(readlink "$p/exe" 2> /dev/null)")" = firebird ] && echo "${p#/proc/}"
+  local exe p
+  for exe in $(find /proc -mindepth 2 -maxdepth 2 -name exe -lname '*/firebird' 2> /dev/null); do
+    p="${exe%/exe}"
+    grep -qzxF "FIREBIRD=$root" "$p/environ" 2> /dev/null && echo "${p#/proc/}"
   done
   return 0
 }
