@@ -24,6 +24,9 @@ action="$1"
 [ -n "$2" ] || usage
 state="$(realpath -m -- "$2")"
 [ "$state" != "/" ] || fail "the state dir must not be /"
+case "$state" in
+  *\'* | *[[:space:]]*) fail "a quote or blank is not allowed in the state dir: $state" ;;
+esac
 
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 marker="$state/.fbserver-loopback"
@@ -36,11 +39,11 @@ last_port=3199
 # The server binary and the installed root folder (plugins, intl, messages).
 find_installation() {
   server_bin="$(dpkg -L firebird3.0-server 2>/dev/null | grep -E '/sbin/firebird$' | head -n 1 || true)"
-  [ -n "$server_bin" ] && [ -x "$server_bin" ] ||
+  [[ -n "$server_bin" && -x "$server_bin" ]] ||
     fail "the Firebird server binary was not found (is firebird3.0-server installed? run scripts/setup.sh)"
   local intl
   intl="$(dpkg -L firebird3.0-server-core 2>/dev/null | grep -E '/firebird/[0-9.]+/intl$' | head -n 1 || true)"
-  [ -n "$intl" ] && [ -d "$intl" ] || fail "the Firebird root folder was not found (firebird3.0-server-core)"
+  [[ -n "$intl" && -d "$intl" ]] || fail "the Firebird root folder was not found (firebird3.0-server-core)"
   fb_home="$(dirname "$intl")"
   isql="$(command -v isql-fb || true)"
   [ -n "$isql" ] || fail "isql-fb was not found (firebird3.0-utils)"
@@ -82,10 +85,10 @@ read_login() {
 # The pids of servers running on this state dir's root folder.
 server_pids() {
   local exe p
-  for exe in $(find /proc -mindepth 2 -maxdepth 2 -name exe -lname '*/firebird' 2> /dev/null); do
+  while read -r exe; do
     p="${exe%/exe}"
     grep -qzxF "FIREBIRD=$root" "$p/environ" 2> /dev/null && echo "${p#/proc/}"
-  done
+  done < <(find /proc -mindepth 2 -maxdepth 2 -name exe -lname '*/firebird' 2> /dev/null)
   return 0
 }
 
@@ -194,8 +197,8 @@ start() {
   write_config "$first_port"
   make_security_database
 
-  local attempt port=$((first_port - 1)) pid i
-  for attempt in 1 2 3; do
+  local port=$((first_port - 1)) pid i
+  for _ in 1 2 3; do
     port="$(free_port $((port + 1)))" || fail "no free port in $first_port..$last_port"
     write_config "$port"
     setsid "$server_bin" < /dev/null > "$state/server.out" 2>&1 &
