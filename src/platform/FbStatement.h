@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FbApi.h"
 #include "platform/FbField.h"
 #include "platform/FbNamedSql.h"
 #include "platform/FbParams.h"
@@ -107,6 +108,7 @@ private:
     Firebird::IMessageMetadata* messageMeta_ = nullptr;  // input as this side sends it
     Firebird::IMessageMetadata* outputMeta_ = nullptr;
     Firebird::IResultSet* cursor_ = nullptr;
+    FbStatus fetchStatus_;  // one for all rows: no allocation per fetch
     unsigned type_ = 0;
     std::vector<ParamSlot> slots_;
     std::vector<unsigned char> input_;
