@@ -74,6 +74,19 @@ TestDatabase TestDatabase::fromScripts(const QStringList& scripts, const QString
     return TestDatabase(makeTemplate(paths), fileName);
 }
 
+TestDatabase TestDatabase::fromSchema(const QString& name, const QString& fileName) {
+    const QString folder = QStringLiteral("schema/") + name;
+    QFile list(sourcePath(folder + QStringLiteral("/files.list")));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read the script list of schema " + name.toStdString());
+    QStringList scripts;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n')) {
+        const QString file = line.trimmed();
+        if (!file.isEmpty() && !file.startsWith(u'#')) scripts.append(folder + u'/' + file);
+    }
+    return fromScripts(scripts, fileName);
+}
+
 TestDatabase TestDatabase::fromSql(const QString& sql, const QString& fileName) {
     const QByteArray text = sql.toUtf8();
     const QString name = QStringLiteral("script-%1.sql")

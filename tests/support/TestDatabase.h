@@ -16,6 +16,9 @@ class TestDatabase {
 public:
     // Scripts are paths relative to the source tree ("schema/system.sql") or absolute.
     static TestDatabase fromScripts(const QStringList& scripts, const QString& fileName = QStringLiteral("test.fdb"));
+    // One of the shipped databases: the scripts listed in schema/<name>/files.list
+    // ("system", "company", "fileman").
+    static TestDatabase fromSchema(const QString& name, const QString& fileName);
     // A script given as its text (UTF-8, statements ending in ';').
     static TestDatabase fromSql(const QString& sql, const QString& fileName = QStringLiteral("test.fdb"));
 
