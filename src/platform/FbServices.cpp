@@ -1,18 +1,12 @@
 #include "platform/FbServices.h"
 
-#include "platform/Cp932Codec.h"
 #include "platform/FbApi.h"
 
 #include <QFile>
 
-#include <memory>
 #include <stdexcept>
 
 namespace {
-
-struct XpbDisposer {
-    void operator()(Firebird::IXpbBuilder* b) const { b->dispose(); }
-};
 
 int readInt(const unsigned char* p, int length) {
     return int(isc_portable_integer(p, short(length)));
@@ -24,14 +18,10 @@ FbServices::~FbServices() { detach(); }
 
 void FbServices::attach() {
     if (service_) return;
+    FbApi::Xpb spb = FbApi::makeXpb(Firebird::IXpbBuilder::SPB_ATTACH);
     FbStatus st;
-    std::unique_ptr<Firebird::IXpbBuilder, XpbDisposer> spb(
-        FbApi::util()->getXpbBuilder(st.w(), Firebird::IXpbBuilder::SPB_ATTACH, nullptr, 0));
-    st.check();
     for (const QString& line : params_) {
-        const qsizetype eq = line.indexOf(u'=');
-        const QString key = line.left(eq).trimmed().toLower();
-        const QByteArray value = Cp932::encode(eq < 0 ? QString() : line.mid(eq + 1));
+        const auto [key, value] = FbApi::splitParam(line);
         if (key == u"user_name")
             spb->insertString(st.w(), isc_spb_user_name, value.constData());
         else if (key == u"password")

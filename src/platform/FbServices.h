@@ -16,13 +16,11 @@ public:
     FbServices& operator=(const FbServices&) = delete;
 
     void setServerName(const QString& name) { serverName_ = name; }
-    const QString& serverName() const { return serverName_; }
     QStringList& params() { return params_; }
 
     // Throws DbError, or std::invalid_argument for an unknown parameter.
     void attach();
     void detach() noexcept;
-    bool active() const { return service_ != nullptr; }
 
     // The files of the databases the server has attached now.
     QStringList attachedDatabases();

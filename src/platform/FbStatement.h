@@ -37,7 +37,6 @@ public:
     const QString& sql() const { return sql_; }
     // Off: the text goes to the server as it stands (procedure bodies, EXECUTE BLOCK).
     void setParamCheck(bool on);
-    bool paramCheck() const { return paramCheck_; }
 
     // Prepare and execution throw DbError on a server failure and
     // std::logic_error when the database is not connected or the transaction
