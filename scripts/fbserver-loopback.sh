@@ -176,12 +176,14 @@ EOF
 }
 
 # The private security database and the database user, on the embedded engine.
+# The user administers the server, as in a server install: the data module asks
+# the service manager which database files are attached.
 make_security_database() {
   local out
   out="$("$isql" -q -b 2>&1 <<< "CREATE DATABASE '$root/security3.fdb' USER 'SYSDBA';")" ||
     fail "cannot create the security database: $out"
   local quoted="${db_password//\'/\'\'}"
-  out="$(printf "CREATE USER %s PASSWORD '%s' USING PLUGIN Srp;\nCOMMIT;\n" "$db_user" "$quoted" |
+  out="$(printf "CREATE USER %s PASSWORD '%s' GRANT ADMIN ROLE USING PLUGIN Srp;\nCREATE GLOBAL MAPPING MARVEX_ADMIN USING PLUGIN Srp FROM USER %s TO ROLE RDB\$ADMIN;\nCOMMIT;\n" "$db_user" "$quoted" "$db_user" |
     "$isql" -q -b -user SYSDBA "$root/security3.fdb" 2>&1)" ||
     fail "cannot create the database user $db_user: ${out//"$db_password"/(password)}"
 }

@@ -3,7 +3,7 @@
 #include "platform/FbDatabase.h"
 #include "platform/FbQuery.h"
 #include "platform/FbTransaction.h"
-#include "shared/DbLoginDefaults.h"
+#include "server/LoopbackServer.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -12,16 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The port of the loopback server that scripts/fbserver-loopback.sh started; its
-// state dir comes in MARVEX_FBSERVER_STATE (set by the ctest fixture "fbserver").
-QString LoopbackServerPort() {
-    const QString state = qEnvironmentVariable("MARVEX_FBSERVER_STATE");
-    if (state.isEmpty()) return {};
-    QFile file(QDir(state).filePath(QStringLiteral("port")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromLatin1(file.readAll()).trimmed();
-}
 
 class RemoteNameForm : public ::testing::Test {
 protected:
@@ -41,9 +31,7 @@ protected:
         db.open();
     }
 
-    // The database user of the settings, read the way the program reads them.
-    const DbLoginDefaults login =
-        ReadDbLoginDefaults(TestDatabase::sourcePath(QStringLiteral("defaults/marvex-defaults.ini")));
+    const DbLoginDefaults login = LoopbackServerLogin();
     const TestDatabase file =
         TestDatabase::fromSql(QStringLiteral("CREATE TABLE COMPANY (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40));"),
                               QStringLiteral("remote.fdb"));
