@@ -1,0 +1,78 @@
+#include "app/ProgramInitialisation.h"
+
+#include "platform/Cp932Codec.h"
+#include "shared/AccRecord.h"
+#include "shared/AppInfo.h"
+#include "shared/DataModule.h"
+#include "shared/DbLoginDefaults.h"
+#include "support/RecordingMessageSink.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramInitialisationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedSystemDef_ = SystemDef;
+        savedDataHome_ = qgetenv("MARVEX_DATA_HOME");
+        qputenv("MARVEX_DATA_HOME", dataHome.path().toUtf8());
+        programFile = QDir(programDir.path()).filePath(QStringLiteral("marvex-rendo"));
+    }
+    void TearDown() override {
+        DM = nullptr;
+        SystemDef = savedSystemDef_;
+        qputenv("MARVEX_DATA_HOME", savedDataHome_);
+    }
+
+    // The AppInfo.ini the program ships, in Shift-JIS beside the program file.
+    void installShippedAppInfo() {
+        QFile source(QStringLiteral(MARVEX_SOURCE_DIR "/defaults/AppInfo.ini"));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        QFile target(QDir(programDir.path()).filePath(QStringLiteral("AppInfo.ini")));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(Cp932::encode(QString::fromUtf8(source.readAll())));
+    }
+
+    QTemporaryDir programDir;
+    QTemporaryDir dataHome;
+    QString programFile;
+    RecordingMessageSink messages;
+    TDM dm;
+
+private:
+    TSystemDef savedSystemDef_;
+    QByteArray savedDataHome_;
+};
+
+TEST_F(ProgramInitialisationTest, MissingAppInfoEndsWithItsMessage) {
+    const ProgramInitialisation init = InitialiseProgram(programFile, dm);
+    EXPECT_FALSE(init.ok);
+    ASSERT_EQ(messages.messages().size(), 1);
+    EXPECT_EQ(messages.messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages.texts()[0],
+              QStringLiteral("アプリケーションの設定ファイル(AppInfo.ini)が見つかりませんでした。\rアプリケーションを強制終了します。"));
+    EXPECT_EQ(DM, nullptr);
+}
+
+TEST_F(ProgramInitialisationTest, ShippedAppInfoGivesFoldersLoginAndTheDataModule) {
+    installShippedAppInfo();
+    const ProgramInitialisation init = InitialiseProgram(programFile, dm);
+    ASSERT_TRUE(init.ok) << init.failure.toStdString();
+    EXPECT_TRUE(messages.messages().isEmpty());
+    EXPECT_EQ(AppInfo.AppTitle, QStringLiteral("Ambrel財務"));
+    EXPECT_EQ(AppInfo.DataFile, QStringLiteral("qdacc.fdb"));
+    EXPECT_EQ(OemKind, 0);
+    const QString root = QDir(dataHome.path()).filePath(QStringLiteral("dorvan/ambrelzaimu"));
+    EXPECT_EQ(QDir::cleanPath(SystemDef.DataRoot), QDir::cleanPath(root));
+    for (const char* sub : {"ini", "log", "temp"})
+        EXPECT_TRUE(QDir(QDir(root).filePath(QLatin1String(sub))).exists()) << sub;
+    EXPECT_EQ(SystemDef.DbUser, ShippedDbLogin().user.toUpper());
+    EXPECT_FALSE(SystemDef.DbUser.isEmpty());
+    EXPECT_EQ(DM, &dm);
+}
+
+}  // namespace
