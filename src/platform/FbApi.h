@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/DbError.h"
+
+#include <firebird/Interface.h>
+
+// Entry points of the Firebird client library and the status object every call
+// of its interfaces takes. A failed call becomes a DbError through `check()`.
+namespace FbApi {
+
+Firebird::IMaster* master();
+Firebird::IUtil* util();
+// The dispatcher: a plain file name opens the database with the embedded engine,
+// "host:file" goes to a server over TCP.
+Firebird::IProvider* provider();
+
+// SQL dialect and connection character set of every database of the program.
+inline constexpr unsigned Dialect = 3;
+inline constexpr unsigned CharsetOctets = 1;
+inline constexpr unsigned CharsetUtf8 = 4;
+inline constexpr unsigned CharsetSjis0208 = 5;
+// The widest character of a character set, in bytes.
+unsigned maxBytesPerChar(unsigned charset);
+
+// The DbError of a status holding errors: its first error code, the SQL code and
+// the formatted text.
+DbError ToDbError(Firebird::IStatus* status);
+
+}  // namespace FbApi
+
+// A status for one or a few calls; `check()` throws the DbError of a failure.
+class FbStatus {
+public:
+    FbStatus();
+    ~FbStatus();
+    FbStatus(const FbStatus&) = delete;
+    FbStatus& operator=(const FbStatus&) = delete;
+
+    // Passed to every interface call: `object->call(st.w(), ...)`.
+    Firebird::CheckStatusWrapper* w() { return &wrapper_; }
+    bool failed();
+    void check();
+
+private:
+    Firebird::IStatus* status_;
+    Firebird::CheckStatusWrapper wrapper_;
+};

@@ -1,0 +1,84 @@
+#include "platform/FbDatabase.h"
+
+#include "platform/Cp932Codec.h"
+#include "platform/FbApi.h"
+#include "platform/FbStatement.h"
+#include "platform/FbTransaction.h"
+
+#include <QFile>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+struct XpbDisposer {
+    void operator()(Firebird::IXpbBuilder* b) const { b->dispose(); }
+};
+
+}  // namespace
+
+FbDatabase::~FbDatabase() {
+    close();
+    for (FbTransaction* t : transactions_) t->database_ = nullptr;
+    for (FbStatement* s : statements_) s->database_ = nullptr;
+    if (defaultTransaction_ && defaultTransaction_->database_ == this) defaultTransaction_ = nullptr;
+}
+
+void FbDatabase::open() {
+    if (attachment_) return;
+    FbStatus st;
+    std::unique_ptr<Firebird::IXpbBuilder, XpbDisposer> dpb(
+        FbApi::util()->getXpbBuilder(st.w(), Firebird::IXpbBuilder::DPB, nullptr, 0));
+    st.check();
+    dpb->insertInt(st.w(), isc_dpb_sql_dialect, sqlDialect_);
+    for (const QString& line : params_) {
+        const qsizetype eq = line.indexOf(u'=');
+        const QString key = line.left(eq).trimmed().toLower();
+        const QByteArray value = Cp932::encode(eq < 0 ? QString() : line.mid(eq + 1));
+        if (key == u"user_name")
+            dpb->insertString(st.w(), isc_dpb_user_name, value.constData());
+        else if (key == u"password")
+            dpb->insertString(st.w(), isc_dpb_password, value.constData());
+        else if (key == u"lc_ctype")
+            dpb->insertString(st.w(), isc_dpb_lc_ctype, value.constData());
+        else if (key == u"sql_role_name")
+            dpb->insertString(st.w(), isc_dpb_sql_role_name, value.constData());
+        else
+            throw std::invalid_argument(
+                QStringLiteral("データベースの接続パラメータ %1 は使えません。").arg(key).toStdString());
+    }
+    st.check();
+    // File names go to the engine in the system's file-name encoding.
+    const QByteArray name = QFile::encodeName(databaseName_);
+    Firebird::IAttachment* att = FbApi::provider()->attachDatabase(
+        st.w(), name.constData(), dpb->getBufferLength(st.w()), dpb->getBuffer(st.w()));
+    st.check();
+    attachment_ = att;
+}
+
+void FbDatabase::releaseUsers() noexcept {
+    for (FbStatement* s : statements_) s->releaseHandles();
+    for (FbTransaction* t : transactions_) t->abandon();
+}
+
+void FbDatabase::close() noexcept {
+    if (!attachment_) return;
+    releaseUsers();
+    FbStatus st;
+    attachment_->detach(st.w());
+    if (st.failed()) attachment_->release();  // a lost connection: drop the handle anyway
+    attachment_ = nullptr;
+}
+
+void FbDatabase::dropDatabase() {
+    if (!attachment_) throw std::logic_error("dropDatabase: the database is not connected");
+    releaseUsers();
+    FbStatus st;
+    attachment_->dropDatabase(st.w());
+    if (st.failed()) {
+        // The file stays; so does the attachment, as the caller found it.
+        st.check();
+    }
+    attachment_ = nullptr;
+}
