@@ -25,8 +25,8 @@ QString ExportEnvironment::marvexIni() const {
     return JoinPath(dir_.path(), QStringLiteral("dorvan/ambrelzaimu/ini/Marvex.ini"));
 }
 
-QByteArray ExportEnvironment::marvexIniBytes() const {
-    QFile f(marvexIni());
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 

@@ -13,12 +13,14 @@ public:
 
     QString dataHome() const { return dir_.path(); }
     QString marvexIni() const;
-    QByteArray marvexIniBytes() const;
 
 private:
     QTemporaryDir dir_;
     QByteArray oldHome_;
 };
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
 
 // The registry of an installed accounting product 11.0.3, after an older 10.
 QString InstalledProductRegistry();
