@@ -7,7 +7,8 @@ BUILD_DIR="${BUILD_DIR:-build}"
 cmake -S . -B "$BUILD_DIR" -G Ninja
 cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target marvex-rendo
 # First run: the system database and the demo company under the data root
-# (the common application-data folder and the program's home folder).
-DATA_ROOT="${MARVEX_DATA_ROOT:-${XDG_DATA_HOME:-$HOME/.local/share}/dorvan/ambrelzaimu}"
+# (the common application-data folder, MARVEX_DATA_HOME or XDG_DATA_HOME, and
+# the program's home folder).
+DATA_ROOT="${MARVEX_DATA_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}}/dorvan/ambrelzaimu"
 bash scripts/make-demo-data.sh "$DATA_ROOT"
 exec "$BUILD_DIR/marvex-rendo" "$@"

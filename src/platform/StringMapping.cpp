@@ -107,8 +107,8 @@ QString shiftKana(const QString& text, char16_t from, char16_t to, int delta) {
 
 QString map(unsigned flags, const QString& text) {
     QString out = text;
-    if (flags & Katakana) out = shiftKana(out, u'ぁ', u'ゖ', 0x60);
-    if (flags & Hiragana) out = shiftKana(out, u'ァ', u'ヶ', -0x60);
+    if (flags & Katakana) out = shiftKana(shiftKana(out, u'ぁ', u'ゖ', 0x60), u'ゝ', u'ゞ', 0x60);
+    if (flags & Hiragana) out = shiftKana(shiftKana(out, u'ァ', u'ヶ', -0x60), u'ヽ', u'ヾ', -0x60);
     if (flags & HalfWidth) out = toHalfWidth(out);
     if (flags & FullWidth) out = toFullWidth(out);
     if (flags & UpperCase) out = out.toUpper();

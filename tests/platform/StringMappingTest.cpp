@@ -21,6 +21,12 @@ TEST(StringMapping, WidthAndKanaConversions) {
         {Hiragana, "カブ", "かぶ"},
         {UpperCase, "abcａ", "ABCＡ"},
         {HalfWidth, "漢字。「」", "漢字｡｢｣"},
+        {Katakana | HalfWidth, "がっこう", "ｶﾞｯｺｳ"},
+        {Katakana | HalfWidth, "ぱーてぃー", "ﾊﾟｰﾃｨｰ"},
+        {HalfWidth, "ヴァイオリン", "ｳﾞｧｲｵﾘﾝ"},
+        {HalfWidth, "「ＡＢＣ１２３」　。、・", "｢ABC123｣ ｡､･"},
+        {Katakana | HalfWidth, "ゝゞ山田abc", "ヽヾ山田abc"},
+        {HalfWidth, "ヵヶ", "ヵヶ"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(map(c.flags, QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
