@@ -39,7 +39,10 @@ ModalResult MessageBoxSink::show(const MessageRequest& request) {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(iconOf(request.kind));
     box.setWindowTitle(request.caption.isEmpty() ? QApplication::applicationDisplayName() : request.caption);
-    box.setText(request.text);
+    // The program's texts break lines with CR (and sometimes CR LF).
+    QString text = request.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    box.setText(text);
     QList<std::pair<QAbstractButton*, ModalResult>> made;
     for (const ButtonSpec& spec : kButtons) {
         if (!request.buttons.testFlag(spec.button)) continue;

@@ -1,13 +1,12 @@
 #include "platform/DbStatusText.h"
 
-#include <firebird/Interface.h>
+#include "platform/Cp932Codec.h"
+#include "platform/FbApi.h"
 
 #include <cstdint>
 
 QString DbEngineMessageText(long statusCode) {
-    Firebird::IMaster* master = Firebird::fb_get_master_interface();
-    if (!master) return QString();
-    Firebird::IStatus* status = master->getStatus();
+    Firebird::IStatus* status = FbApi::master()->getStatus();
     static const char* const params[] = {"@1", "@2", "@3", "@4", "@5", "@6"};
     const intptr_t vector[] = {isc_arg_gds, intptr_t(statusCode),
                                isc_arg_string, intptr_t(params[0]), isc_arg_string, intptr_t(params[1]),
@@ -16,7 +15,7 @@ QString DbEngineMessageText(long statusCode) {
                                isc_arg_end};
     status->setErrors(vector);
     char buffer[1024];
-    const unsigned length = master->getUtilInterface()->formatStatus(buffer, sizeof buffer, status);
+    const unsigned length = FbApi::util()->formatStatus(buffer, sizeof buffer, status);
     status->dispose();
-    return QString::fromLocal8Bit(buffer, qsizetype(length)).trimmed();
+    return Cp932::decodeLenient(QByteArray(buffer, int(qMin<unsigned>(length, sizeof buffer)))).trimmed();
 }

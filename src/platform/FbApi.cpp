@@ -38,6 +38,18 @@ unsigned maxBytesPerChar(unsigned charset) {
     }
 }
 
+Xpb makeXpb(unsigned kind) {
+    FbStatus st;
+    Xpb xpb(util()->getXpbBuilder(st.w(), kind, nullptr, 0));
+    st.check();
+    return xpb;
+}
+
+std::pair<QString, QByteArray> splitParam(const QString& line) {
+    const qsizetype eq = line.indexOf(u'=');
+    return {line.left(eq).trimmed().toLower(), Cp932::encode(eq < 0 ? QString() : line.mid(eq + 1))};
+}
+
 DbError ToDbError(Firebird::IStatus* status) {
     const intptr_t* errors = status->getErrors();
     long code = 0;

@@ -4,6 +4,12 @@
 
 #include <firebird/Interface.h>
 
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+#include <utility>
+
 // Entry points of the Firebird client library and the status object every call
 // of its interfaces takes. A failed call becomes a DbError through `check()`.
 namespace FbApi {
@@ -21,6 +27,17 @@ inline constexpr unsigned CharsetUtf8 = 4;
 inline constexpr unsigned CharsetSjis0208 = 5;
 // The widest character of a character set, in bytes.
 unsigned maxBytesPerChar(unsigned charset);
+
+struct XpbDisposer {
+    void operator()(Firebird::IXpbBuilder* b) const { b->dispose(); }
+};
+using Xpb = std::unique_ptr<Firebird::IXpbBuilder, XpbDisposer>;
+// An empty parameter block of the kind (IXpbBuilder::DPB, TPB, SPB_ATTACH ...).
+Xpb makeXpb(unsigned kind);
+
+// One "name=value" line of connection parameters: the name lower-cased and
+// trimmed, the value in CP932.
+std::pair<QString, QByteArray> splitParam(const QString& line);
 
 // The DbError of a status holding errors: its first error code, the SQL code and
 // the formatted text.

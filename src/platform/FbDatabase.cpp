@@ -1,22 +1,12 @@
 #include "platform/FbDatabase.h"
 
-#include "platform/Cp932Codec.h"
 #include "platform/FbApi.h"
 #include "platform/FbStatement.h"
 #include "platform/FbTransaction.h"
 
 #include <QFile>
 
-#include <memory>
 #include <stdexcept>
-
-namespace {
-
-struct XpbDisposer {
-    void operator()(Firebird::IXpbBuilder* b) const { b->dispose(); }
-};
-
-}  // namespace
 
 FbDatabase::~FbDatabase() {
     close();
@@ -27,15 +17,11 @@ FbDatabase::~FbDatabase() {
 
 void FbDatabase::open() {
     if (attachment_) return;
+    FbApi::Xpb dpb = FbApi::makeXpb(Firebird::IXpbBuilder::DPB);
     FbStatus st;
-    std::unique_ptr<Firebird::IXpbBuilder, XpbDisposer> dpb(
-        FbApi::util()->getXpbBuilder(st.w(), Firebird::IXpbBuilder::DPB, nullptr, 0));
-    st.check();
     dpb->insertInt(st.w(), isc_dpb_sql_dialect, sqlDialect_);
     for (const QString& line : params_) {
-        const qsizetype eq = line.indexOf(u'=');
-        const QString key = line.left(eq).trimmed().toLower();
-        const QByteArray value = Cp932::encode(eq < 0 ? QString() : line.mid(eq + 1));
+        const auto [key, value] = FbApi::splitParam(line);
         if (key == u"user_name")
             dpb->insertString(st.w(), isc_dpb_user_name, value.constData());
         else if (key == u"password")

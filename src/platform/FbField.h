@@ -21,9 +21,6 @@ public:
     FbField(const FbStatement* owner, Firebird::IMessageMetadata* meta, unsigned index, const unsigned char* row);
 
     const QString& name() const { return name_; }
-    unsigned sqlType() const { return type_; }
-    int scale() const { return scale_; }
-    bool isBlob() const { return type_ == SQL_BLOB; }
 
     bool isNull() const { return *reinterpret_cast<const short*>(null_) != 0; }
     QString asString() const;

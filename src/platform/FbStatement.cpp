@@ -191,9 +191,8 @@ bool FbStatement::next() {
         return false;
     }
     if (!cursor_ || eof_) return false;
-    FbStatus st;
-    const int rc = cursor_->fetchNext(st.w(), row_.data());
-    st.check();
+    const int rc = cursor_->fetchNext(fetchStatus_.w(), row_.data());
+    fetchStatus_.check();
     if (rc == Firebird::IStatus::RESULT_OK) return true;
     eof_ = true;
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FbApi.h"
 #include "platform/FbField.h"
 #include "platform/FbNamedSql.h"
 #include "platform/FbParams.h"
@@ -36,7 +37,6 @@ public:
     const QString& sql() const { return sql_; }
     // Off: the text goes to the server as it stands (procedure bodies, EXECUTE BLOCK).
     void setParamCheck(bool on);
-    bool paramCheck() const { return paramCheck_; }
 
     // Prepare and execution throw DbError on a server failure and
     // std::logic_error when the database is not connected or the transaction
@@ -107,6 +107,7 @@ private:
     Firebird::IMessageMetadata* messageMeta_ = nullptr;  // input as this side sends it
     Firebird::IMessageMetadata* outputMeta_ = nullptr;
     Firebird::IResultSet* cursor_ = nullptr;
+    FbStatus fetchStatus_;  // one for all rows: no allocation per fetch
     unsigned type_ = 0;
     std::vector<ParamSlot> slots_;
     std::vector<unsigned char> input_;

@@ -32,7 +32,6 @@ void FbStoredProc::setStoredProcName(const QString& name) {
         for (const QString& input : inputs) markers.append(u':' + input);
         call += u'(' + markers.join(u',') + u')';
     }
-    procName_ = name;
     setSql(call);
     prepare();
 }

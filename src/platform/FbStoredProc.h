@@ -15,9 +15,5 @@ public:
     // statement's transaction, which must be active) and prepares the call.
     // Throws std::invalid_argument when the database has no such procedure.
     void setStoredProcName(const QString& name);
-    const QString& storedProcName() const { return procName_; }
     void execProc() { execQuery(); }
-
-private:
-    QString procName_;
 };

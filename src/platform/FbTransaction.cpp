@@ -5,17 +5,8 @@
 #include "platform/FbStatement.h"
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string>
-
-namespace {
-
-struct XpbDisposer {
-    void operator()(Firebird::IXpbBuilder* b) const { b->dispose(); }
-};
-
-}  // namespace
 
 FbTransaction::FbTransaction(FbDatabase* database, FbTransactionOptions options) : options_(options) {
     setDatabase(database);
@@ -46,10 +37,8 @@ void FbTransaction::startTransaction() {
     if (transaction_) throw std::logic_error("startTransaction: the transaction is active already");
     if (!database_ || !database_->connected())
         throw std::logic_error("startTransaction: the database is not connected");
+    FbApi::Xpb tpb = FbApi::makeXpb(Firebird::IXpbBuilder::TPB);
     FbStatus st;
-    std::unique_ptr<Firebird::IXpbBuilder, XpbDisposer> tpb(
-        FbApi::util()->getXpbBuilder(st.w(), Firebird::IXpbBuilder::TPB, nullptr, 0));
-    st.check();
     tpb->insertTag(st.w(), isc_tpb_write);
     if (options_.isolation == FbTransactionOptions::Isolation::Snapshot) {
         tpb->insertTag(st.w(), isc_tpb_concurrency);
@@ -101,12 +90,6 @@ void FbTransaction::rollback() {
     st.check();
 }
 
-void FbTransaction::rollbackRetaining() {
-    requireActive("rollbackRetaining");
-    FbStatus st;
-    transaction_->rollbackRetaining(st.w());
-    st.check();
-}
 
 void FbTransaction::abandon() noexcept {
     if (!transaction_) return;

@@ -23,7 +23,7 @@ struct FbTransactionOptions {
 
 // A transaction on one database. Commits only when told; still active when
 // destroyed (or when its database closes) it is rolled back. Ending it closes the
-// cursors of the statements that read through it; the retaining forms keep them.
+// cursors of the statements that read through it; commitRetaining keeps them.
 class FbTransaction {
 public:
     explicit FbTransaction(FbDatabase* database = nullptr,
@@ -34,8 +34,6 @@ public:
 
     void setDatabase(FbDatabase* database);
     FbDatabase* database() const { return database_; }
-    void setOptions(const FbTransactionOptions& options) { options_ = options; }
-    const FbTransactionOptions& options() const { return options_; }
 
     bool inTransaction() const { return transaction_ != nullptr; }
     bool active() const { return inTransaction(); }
@@ -47,7 +45,6 @@ public:
     void commitRetaining();
     // Always ends the transaction; a failure of the server is thrown afterwards.
     void rollback();
-    void rollbackRetaining();
 
     Firebird::ITransaction* handle() const { return transaction_; }
 

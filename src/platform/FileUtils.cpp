@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 FileError::FileError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
@@ -66,4 +67,22 @@ bool AppendToFile(const QString& fileName, const QByteArray& bytes) {
 bool ReplaceFile(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(NativePath(fileName));
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+QString GetShortPath(const QString& path) {
+    const QString native = NativePath(path);
+    if (native.isEmpty() || !QFileInfo::exists(native)) throw FileError(QStringLiteral("ファイルが見つかりません。"));
+    return native;
+}
+
+QString GetUniversalName(const QString& path) {
+    if (path.isEmpty()) return path;
+    const QString native = NativePath(path);
+    const QStorageInfo storage(native);
+    if (!storage.isValid()) return path;
+    static const QList<QByteArray> networkTypes = {"cifs", "smb3", "smbfs", "nfs", "nfs4"};
+    if (!networkTypes.contains(storage.fileSystemType())) return path;
+    const QString device = QString::fromLocal8Bit(storage.device());
+    const QString rest = QDir(storage.rootPath()).relativeFilePath(QFileInfo(native).absoluteFilePath());
+    return rest == QLatin1String(".") ? device : JoinPath(device, rest);
 }

@@ -32,6 +32,15 @@ bool CopyFileOverwrite(const QString& source, const QString& target);
 // names or as full paths. A blank or missing folder gives an empty list.
 QStringList GetSubFolderList(const QString& folder, bool namesOnly);
 
+// The short form of an existing path. This file system has no short names, so
+// it is the path itself; a missing path raises FileError "ファイルが見つかりません。".
+QString GetShortPath(const QString& path);
+
+// For a path on a network file system (CIFS/SMB, NFS) the server's name of it:
+// "//server/share/rest" or "server:/export/rest"; any other path, and an empty
+// one, unchanged.
+QString GetUniversalName(const QString& path);
+
 // For logs: append (creating the file) or replace the whole content through a
 // temporary file. They report failure by their result and never raise.
 bool AppendToFile(const QString& fileName, const QByteArray& bytes);

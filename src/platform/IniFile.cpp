@@ -120,6 +120,12 @@ bool IniFile::readBool(const QString& section, const QString& key, bool defaultV
 void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
     if (section.trimmed().isEmpty() || key.trimmed().isEmpty())
         throw IniFileError(QStringLiteral("設定ファイル %1 への書き込みにセクション名またはキー名がありません。").arg(fileName_));
+    // A line break, or a name that would read back as another line's kind, would
+    // change what the file says: such a write is refused.
+    const auto breaks = [](const QString& text) { return text.contains(u'\r') || text.contains(u'\n'); };
+    if (breaks(section) || breaks(key) || breaks(value) || section.contains(u']') || key.contains(u'=') ||
+        key.trimmed().startsWith(u';') || key.trimmed().startsWith(u'['))
+        throw IniFileError(QStringLiteral("設定ファイル %1 に書き込めない名前または値です: [%2] %3").arg(fileName_, section, key));
     Line entry;
     entry.kind = LineKind::Entry;
     entry.value = value.trimmed();

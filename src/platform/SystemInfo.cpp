@@ -38,3 +38,11 @@ int ScaleByDpi(int value, int numerator, int denominator) {
     const double factor = double(numerator) / double(denominator);
     return int(double(value) * factor);
 }
+
+int AdjustForFrame(int height, int kind, int frameHeight) {
+    const int f2 = 2 * frameHeight;
+    if (f2 == 8 || f2 <= 6) return height;
+    if (kind == 0) return height - f2 + 8;
+    if (kind == 1) return height - 2 * f2 + 16;
+    return height;
+}

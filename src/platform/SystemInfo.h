@@ -16,3 +16,9 @@ bool WaitMilliSec(int milliseconds);
 // product truncated toward zero. A denominator of 0 means the screen's
 // resolution in dots per inch; equal numerator and denominator give the value.
 int ScaleByDpi(int value, int numerator, int denominator);
+
+// A window height corrected for the sizing frame: with f the frame height (the
+// start-up keeps it in SystemDef.FrameHeight), when 2f is 8 or at most 6 the
+// height stays; kind 0 gives height - 2f + 8, kind 1 height - 4f + 16, any other
+// kind the height.
+int AdjustForFrame(int height, int kind, int frameHeight);

@@ -7,6 +7,7 @@
 #include "platform/PathUtils.h"
 #include "platform/ProgramEnd.h"
 #include "shared/AccRecord.h"
+#include "shared/DataModule.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -48,12 +49,8 @@ const QString RestartNotice = QStringLiteral(
     "\r\r[OK]ボタンを押すとアプリケーションの終了処理に入ります。（[OK]後、何回かメッセージが表示される場合があります）"
     "\rアプリケーションが終了しましたら再起動して下さい。\r");
 
-std::function<QString()>& databaseNameSource() {
-    static std::function<QString()> source;
-    return source;
-}
-
-QString reportedDatabaseName() { return databaseNameSource() ? databaseNameSource()() : QString(); }
+// The company database's name as the data module holds it; empty before it exists.
+QString reportedDatabaseName() { return DM ? DM->IBDatabaseDAT.databaseName() : QString(); }
 
 // The data version is not recorded by this program; its log fields stay empty.
 const QString DataVersionText;
@@ -168,5 +165,3 @@ void ReportFbError(const DbError& error, const QString& title) {
           << QString::number(SystemDef.LogonId);
     writeLogPair(SystemDef.ProgramRoot, QStringLiteral("FB_ERROR.TXT"), QStringLiteral("FB_ERROR.LOG"), lines);
 }
-
-void SetReportedDatabaseName(std::function<QString()> source) { databaseNameSource() = std::move(source); }

@@ -5,8 +5,6 @@
 
 #include <QString>
 
-#include <functional>
-
 // The one reporter of database failures and its logs.
 //
 // ReportDbError writes two lines per failure to ErrFbAccess.log (appended) and
@@ -37,7 +35,3 @@ void ShowCommaMessage(const QString& text, MessageKind kind);
 // The trial-balance loaders' report: shown as an error, written to FB_ERROR.TXT
 // (replaced) and FB_ERROR.LOG (appended) in SystemDef.ProgramRoot.
 void ReportFbError(const DbError& error, const QString& title);
-
-// Where the reporter takes the company database's name for its logs; the data
-// module installs it. Unset: the name is empty.
-void SetReportedDatabaseName(std::function<QString()> source);

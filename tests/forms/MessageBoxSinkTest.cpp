@@ -29,7 +29,8 @@ TEST(MessageBoxSink, ShowsTheTextAndMapsTheClickedButton) {
     EXPECT_EQ(AskYesNo(QStringLiteral("データを削除しますか？")), mrNo);
     EXPECT_EQ(seen, QStringLiteral("データを削除しますか？"));
     clickWhenShown(QStringLiteral("はい(&Y)"), &seen);
-    EXPECT_EQ(AskYesNo(QStringLiteral("続けますか？"), mrNo), mrYes);
+    EXPECT_EQ(AskYesNo(QStringLiteral("保存しました。\r続けますか？\r\n"), mrNo), mrYes);
+    EXPECT_EQ(seen, QStringLiteral("保存しました。\n続けますか？\n"));
     InstallMessageSink(nullptr);
 }
 

@@ -111,6 +111,24 @@ TEST(SystemInfo, ScaleByDpiTruncates) {
         EXPECT_EQ(ScaleByDpi(c.value, c.numerator, c.denominator), c.expected) << c.value << "*" << c.numerator << "/" << c.denominator;
 }
 
+TEST(SystemInfo, AdjustForFrame) {
+    struct Case { int height, kind, frame, expected; };
+    const Case cases[] = {
+        {648, 0, 4, 648}, {648, 0, 3, 648}, {648, 0, 0, 648}, {648, 0, 5, 646}, {648, 1, 5, 644},
+        {648, 2, 5, 648}, {648, 0, 8, 640}, {648, 1, 8, 632},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdjustForFrame(c.height, c.kind, c.frame), c.expected) << c.kind << " f=" << c.frame;
+}
+
+TEST(FileUtils, ShortAndUniversalNames) {
+    QTemporaryDir dir;
+    EXPECT_EQ(GetShortPath(dir.path() + QStringLiteral("/")), dir.path());
+    EXPECT_THROW(GetShortPath(dir.filePath(QStringLiteral("none"))), FileError);
+    EXPECT_EQ(GetUniversalName(dir.path()), dir.path());  // a local folder stays as it is
+    EXPECT_EQ(GetUniversalName(QString()), QString());
+}
+
 TEST(SystemInfo, WaitKeepsProcessingEvents) {
     bool fired = false;
     QTimer::singleShot(5, [&] { fired = true; });

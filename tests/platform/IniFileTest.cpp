@@ -119,6 +119,18 @@ TEST_F(IniFileTest, BadInputGivesClearErrorsAndLosesNothing) {
     EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("B")), QStringLiteral("1"));
     EXPECT_EQ(readBytes(path()), sjis("[A]\r\nB=1\r\n"));
 
+    // Names and values that would read back as other lines are refused.
+    struct Refused { const char* section; const char* key; const char* value; };
+    const Refused refused[] = {
+        {"A", "B", "1\r\n[Injected]"}, {"A", "B=C", "1"}, {"A]", "B", "1"}, {"A", ";B", "1"}, {"A", "[B", "1"},
+        {"A\nB", "B", "1"}, {"", "B", "1"}, {"A", " ", "1"},
+    };
+    for (const Refused& r : refused)
+        EXPECT_THROW(ini.writeString(QString::fromUtf8(r.section), QString::fromUtf8(r.key), QString::fromUtf8(r.value)),
+                     IniFileError)
+            << r.section << "/" << r.key;
+    EXPECT_EQ(readBytes(path()), sjis("[A]\r\nB=1\r\n"));
+
     // A folder that does not exist cannot take the file: an error, no change in memory.
     IniFile lost(dir.filePath(QStringLiteral("no/such/folder.ini")));
     EXPECT_THROW(lost.writeString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1")), IniFileError);

@@ -2,6 +2,7 @@
 #include "platform/Cp932Codec.h"
 #include "platform/ProgramEnd.h"
 #include "shared/AccRecord.h"
+#include "shared/DataModule.h"
 #include "shared/DbErrorReport.h"
 #include "support/RecordingMessageSink.h"
 
@@ -40,14 +41,16 @@ protected:
         SystemDef.HostName = QStringLiteral("127.0.0.1");
         SystemDef.DbPassword = QStringLiteral("pass-never-logged");
         InstallKind = 0;
-        SetReportedDatabaseName([] { return QStringLiteral("/data/会社/qdacc.fdb"); });
+        savedDm_ = DM;
+        DM = &dm_;
+        dm_.IBDatabaseDAT.setDatabaseName(QStringLiteral("/data/会社/qdacc.fdb"));
         InstallProgramEndHandler([this] { ++endRequests_; });
         Clock::fix(QDateTime(QDate(2026, 4, 1), QTime(9, 5, 7)));
     }
     void TearDown() override {
         Clock::release();
         InstallProgramEndHandler(nullptr);
-        SetReportedDatabaseName(nullptr);
+        DM = savedDm_;
         FbAccessFatal = 0;
         InstallKind = savedInstallKind_;
         SystemDef = saved_;
@@ -56,6 +59,8 @@ protected:
 
     QTemporaryDir dir_;
     TSystemDef saved_;
+    TDM dm_;
+    TDM* savedDm_ = nullptr;
     quint8 savedInstallKind_ = 0;
     int endRequests_ = 0;
     RecordingMessageSink sink_;

@@ -2,41 +2,60 @@
 
 #include "platform/FbDatabase.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QProcess>
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
-// Templates live as long as the test process.
-QTemporaryDir& templateFolder() {
+// Scripts written from text live as long as the test process.
+QTemporaryDir& scriptFolder() {
     static QTemporaryDir dir;
     return dir;
 }
 
-QHash<QString, QString>& templates() {
-    static QHash<QString, QString> made;
-    return made;
+// Templates are shared by the test processes of this user: each is named after
+// the contents of its scripts and of the creating script, so a changed schema
+// makes a new one. Made under a private name and renamed into place, so a
+// parallel test never sees half a file.
+QString templateFolder() {
+    const QString path = QDir::temp().filePath(QStringLiteral("marvex-test-databases-%1").arg(getuid()));
+    QDir().mkpath(path);
+    return path;
 }
 
 QString makeTemplate(const QStringList& scripts) {
-    const QString key = scripts.join(u'\n');
-    if (const auto it = templates().constFind(key); it != templates().constEnd()) return *it;
-    if (!templateFolder().isValid()) throw std::runtime_error("no temporary folder for database templates");
-    const QString path = templateFolder().filePath(QStringLiteral("template-%1.fdb").arg(templates().size()));
+    const QString creator = TestDatabase::sourcePath(QStringLiteral("scripts/create-database.sh"));
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const QString& file : QStringList{creator} + scripts) {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + file.toStdString());
+        hash.addData(f.readAll());
+        hash.addData(QByteArrayView("\0", 1));
+    }
+    const QString path =
+        QDir(templateFolder()).filePath(QString::fromLatin1(hash.result().toHex()) + QStringLiteral(".fdb"));
+    if (QFile::exists(path)) return path;
+    const QString building = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    QFile::remove(building);
     QProcess process;
     process.setProgram(QStringLiteral("bash"));
-    process.setArguments(QStringList{TestDatabase::sourcePath(QStringLiteral("scripts/create-database.sh")), path} +
-                         scripts);
+    process.setArguments(QStringList{creator, building} + scripts);
     process.start();
     process.waitForFinished(300000);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        QFile::remove(building);
         throw std::runtime_error("create-database failed: " + process.readAllStandardError().toStdString());
-    templates().insert(key, path);
+    }
+    if (!QFile::rename(building, path) && !QFile::exists(path))
+        throw std::runtime_error("cannot store the database template");
+    QFile::remove(building);
     return path;
 }
 
@@ -55,11 +74,25 @@ TestDatabase TestDatabase::fromScripts(const QStringList& scripts, const QString
     return TestDatabase(makeTemplate(paths), fileName);
 }
 
+TestDatabase TestDatabase::fromSchema(const QString& name, const QString& fileName) {
+    const QString folder = QStringLiteral("schema/") + name;
+    QFile list(sourcePath(folder + QStringLiteral("/files.list")));
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read the script list of schema " + name.toStdString());
+    QStringList scripts;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(u'\n')) {
+        const QString file = line.trimmed();
+        if (!file.isEmpty() && !file.startsWith(u'#')) scripts.append(folder + u'/' + file);
+    }
+    return fromScripts(scripts, fileName);
+}
+
 TestDatabase TestDatabase::fromSql(const QString& sql, const QString& fileName) {
     const QByteArray text = sql.toUtf8();
     const QString name = QStringLiteral("script-%1.sql")
                              .arg(QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()));
-    const QString script = templateFolder().filePath(name);
+    if (!scriptFolder().isValid()) throw std::runtime_error("no temporary folder for test scripts");
+    const QString script = scriptFolder().filePath(name);
     if (!QFile::exists(script)) {
         QFile file(script);
         if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())

@@ -8,13 +8,17 @@
 
 class FbDatabase;
 
-// A database of a test's own: made once per process from SQL scripts into a
-// template (scripts/create-database.sh on the embedded engine), then copied into
-// a private temporary folder for each test, so tests never share a file.
+// A database of a test's own: made once from SQL scripts into a template
+// (scripts/create-database.sh on the embedded engine, kept in the temporary
+// folder and reused while the scripts stay the same), then copied into a
+// private temporary folder for each test, so tests never share a file.
 class TestDatabase {
 public:
     // Scripts are paths relative to the source tree ("schema/system.sql") or absolute.
     static TestDatabase fromScripts(const QStringList& scripts, const QString& fileName = QStringLiteral("test.fdb"));
+    // One of the shipped databases: the scripts listed in schema/<name>/files.list
+    // ("system", "company", "fileman").
+    static TestDatabase fromSchema(const QString& name, const QString& fileName);
     // A script given as its text (UTF-8, statements ending in ';').
     static TestDatabase fromSql(const QString& sql, const QString& fileName = QStringLiteral("test.fdb"));
 
