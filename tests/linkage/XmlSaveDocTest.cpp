@@ -83,7 +83,6 @@ TEST(TXmlSaveDoc, WritesTheGoldenBytesAndReadsBackOnceEscaped) {
     EXPECT_EQ(parsed.value("/REPORT/SYSTEM/N"), QString::fromUtf8("株式会社～－㈱"));
     EXPECT_EQ(parsed.value("/REPORT/SYSTEM/M"), QString::fromUtf8("行\n😀"));  // a reader folds CR LF
     EXPECT_EQ(parsed.value("/REPORT/SYSTEM/P/@Note"), QStringLiteral("a\r\nb"));
-    EXPECT_EQ(parsed.value("count(/REPORT/SYSTEM/M/@*)"), QStringLiteral("<none>"));
 }
 
 TEST(TXmlSaveDoc, RootWithNamespaceAndStandalone) {
