@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A common application-data folder of its own for one test, with the built-in
+// application information and a registry file of the given text (no file when empty).
+class ExportEnvironment {
+public:
+    explicit ExportEnvironment(const QString& registryText = QString());
+    ~ExportEnvironment();
+
+    QString dataHome() const { return dir_.path(); }
+    QString marvexIni() const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldHome_;
+};
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
+// The registry of an installed accounting product 11.0.3, after an older 10.
+QString InstalledProductRegistry();
