@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   qt6-base-dev
   firebird3.0-server-core firebird3.0-server firebird3.0-utils firebird-dev
   libxml2-dev libxml2-utils libcurl4-openssl-dev libssl-dev libarchive-dev libzip-dev
