@@ -6,7 +6,7 @@
 #include "platform/IniFile.h"
 #include "platform/MessageSink.h"
 #include "platform/PathUtils.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 #include "shared/AppInfo.h"
 
 namespace X = IntermediateXml;

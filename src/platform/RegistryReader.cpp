@@ -2,7 +2,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/PathUtils.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 
 namespace {
 

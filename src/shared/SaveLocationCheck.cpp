@@ -3,7 +3,7 @@
 #include "platform/MessageSink.h"
 #include "platform/PathUtils.h"
 #include "platform/RegistryReader.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/PathUtils.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 #include "platform/SystemInfo.h"
 #include "shared/AppConstants.h"
 

@@ -1,5 +1,5 @@
 #include "platform/FileUtils.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 #include "platform/SystemInfo.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "platform/PathUtils.h"
-#include "platform/SpecialFolders.h"
+#include "platform/UserFolders.h"
 #include "shared/SaveLocationCheck.h"
 #include "support/RecordingMessageSink.h"
 

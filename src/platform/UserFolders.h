@@ -2,11 +2,12 @@
 
 #include <QString>
 
-// The special folders of the program, as native paths without a trailing
+// Where the program and its users keep files: native paths without a trailing
 // separator.
 
-// The common application-data folder: $MARVEX_DATA_HOME when set (tests),
-// else $XDG_DATA_HOME, else ~/.local/share. Empty when none can be determined.
+// The folder shared by all users for the program's data: MARVEX_DATA_HOME when
+// it names one, then XDG_DATA_HOME, then .local/share in the home folder.
+// Empty when none of them gives an absolute path.
 QString CommonAppDataDir();
 
 // The folder of the running executable.
