@@ -1,8 +1,8 @@
 #include "accounting/TaxCodes.h"
 
 #include "accounting/WarekiText.h"
-#include "platform/Cp932Codec.h"
 #include "shared/AccRecord.h"
+#include "shared/SjisText.h"
 
 namespace {
 
@@ -111,11 +111,6 @@ constexpr TaxCodeRow TaxCodeTable[] = {
     {910, "区分未定", "区分未定　　　　　　", 0, 0, 0},
 };
 
-QString PadToBytes(const QString& text, qsizetype bytes) {
-    const qsizetype length = Cp932::byteLength(text);
-    return length >= bytes ? text : text + QString(bytes - length, QLatin1Char(' '));
-}
-
 // Slots of the fixed accounts in the company record.
 constexpr int KaribaraiSlot = 1;  // 仮払消費税
 constexpr int KariukeSlot = 2;    // 仮受消費税
@@ -143,13 +138,13 @@ bool TaxCodeInfo(int taxCode, TTaxCodeInfo& info) {
     for (const TaxCodeRow& row : TaxCodeTable) {
         if (row.Code != taxCode) continue;
         info.Category = QString::fromUtf8(row.Category);
-        info.Label = PadToBytes(QString::fromUtf8(row.Label), 24);
+        info.Label = LeftStrB(QString::fromUtf8(row.Label), 24);
         info.Kind = row.Kind;
         info.TAXUH = row.TAXUH;
         info.TAXDC = row.TAXDC;
         return true;
     }
-    info.Category = PadToBytes(QStringLiteral("Error"), 20);
+    info.Category = LeftStrB(QStringLiteral("Error"), 20);
     info.Label = QStringLiteral(" ");
     info.Kind = 9;
     info.TAXUH = 0;
