@@ -91,10 +91,8 @@ bool CalcSiwakeTax(const TSWKREC& entry, TSwkBalance& side) {
     side.NUK = Currency();
     side.ZEI = Currency();
     side.RIT = Currency();
-    Currency rate = GetZeiRitu(entry.OLDRATE, entry.HIZUKE);
-    if (side.ZeiRituKey != entry.OLDRATE) rate = GetZeiRitu(side.ZeiRituKey, entry.HIZUKE);
     try {
-        ComputeSide(entry, side, rate);
+        ComputeSide(entry, side, GetZeiRitu(side.ZeiRituKey, entry.HIZUKE));
     } catch (const TaxOverflow&) {
         ShowCommaMessage(QStringLiteral("仕訳の消費税額が計算できません。"), MessageKind::Error);
         return false;
