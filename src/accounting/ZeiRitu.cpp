@@ -21,7 +21,6 @@ TZeiRituRec Row(const char* name, int rate, int key, int order, const char* star
     r.Current = uint8_t(current);
     r.Standard = uint8_t(standard);
     r.UseIndex = useIndex;
-    r.Use = 1;
     return r;
 }
 
@@ -48,7 +47,7 @@ void EnsureTable() {
 }
 
 bool StartedBy(const TZeiRituRec& row, const QDate& date) {
-    const QDate start = StrToDateFixed(row.StartDate).date();
+    const QDate start = StrToDateZero(row.StartDate);
     return start.isValid() && start <= date;
 }
 
