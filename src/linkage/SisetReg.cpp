@@ -39,12 +39,15 @@ QVariant GetSisetReg(const QString& facilityCode, const QString& group, const QS
                      const QVariant& defaultValue, const QString& typeName) {
     std::unique_ptr<FbQuery> query = CreateAccQuery(QStringLiteral("ACCDAT"), false);
     if (!query) throw std::logic_error("GetSisetReg: no data module");
+    const auto setKey = [&] {
+        query->paramByName(QStringLiteral("SCODE")).setString(facilityCode);
+        query->paramByName(QStringLiteral("RGROUP")).setString(group);
+        query->paramByName(QStringLiteral("RCODE")).setString(code);
+    };
     OwnTransaction own(DM->IBTransactionDAT);
     query->setSql(QStringLiteral("SELECT RTEXT FROM SISETREG "
                                  "WHERE SCODE=:SCODE AND RGROUP=:RGROUP AND RCODE=:RCODE"));
-    query->paramByName(QStringLiteral("SCODE")).setString(facilityCode);
-    query->paramByName(QStringLiteral("RGROUP")).setString(group);
-    query->paramByName(QStringLiteral("RCODE")).setString(code);
+    setKey();
     query->open();
     QString text;
     if (!query->eof()) {
@@ -55,9 +58,7 @@ QVariant GetSisetReg(const QString& facilityCode, const QString& group, const QS
         text = registerText(defaultValue);
         query->setSql(QStringLiteral("INSERT INTO SISETREG(SCODE,RGROUP,RCODE,RTYPE,RTEXT) "
                                      "VALUES(:SCODE,:RGROUP,:RCODE,:RTYPE,:RTEXT)"));
-        query->paramByName(QStringLiteral("SCODE")).setString(facilityCode);
-        query->paramByName(QStringLiteral("RGROUP")).setString(group);
-        query->paramByName(QStringLiteral("RCODE")).setString(code);
+        setKey();
         query->paramByName(QStringLiteral("RTYPE")).setString(typeName);
         query->paramByName(QStringLiteral("RTEXT")).setString(text);
         query->execSQL();
