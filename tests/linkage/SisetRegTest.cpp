@@ -5,8 +5,6 @@
 #include "shared/OwnTransaction.h"
 #include "support/TestDatabase.h"
 
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,18 +16,9 @@ std::string describe(const QVariant& v) {
     return (QString::fromLatin1(v.metaType().name()) + u':' + value).toStdString();
 }
 
-QStringList companyScripts() {
-    QFile list(TestDatabase::sourcePath(QStringLiteral("schema/company/files.list")));
-    QStringList scripts;
-    if (list.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : list.readAll().split('\n'))
-            if (!line.trimmed().isEmpty()) scripts << QStringLiteral("schema/company/") + QString::fromUtf8(line.trimmed());
-    return scripts;
-}
-
 class SisetReg : public ::testing::Test {
 protected:
-    SisetReg() : company(TestDatabase::fromScripts(companyScripts(), QStringLiteral("qdacc.fdb"))) {
+    SisetReg() : company(TestDatabase::fromSchema(QStringLiteral("company"), QStringLiteral("qdacc.fdb"))) {
         DM = &dm;
         company.attach(dm.IBDatabaseDAT);
     }
