@@ -50,6 +50,9 @@ QByteArray encodeText(const QString& escaped) {
     return Cp932::encode(escaped, [](char32_t cp) { return "&#" + QByteArray::number(uint(cp)) + ';'; });
 }
 
+// An attribute value as it stands between the quotes in the file.
+QByteArray attributeBytes(const QString& value) { return encodeText(escapeForOutput(value, true)); }
+
 QByteArray encodeName(const xmlChar* name) {
     try {
         return Cp932::encode(fromXml(name));
@@ -65,7 +68,7 @@ void writeElement(QByteArray& out, xmlNodePtr element) {
         xmlChar* value = xmlNodeGetContent(reinterpret_cast<xmlNodePtr>(attr));
         const QString text = value ? fromXml(value) : QString();
         xmlFree(value);
-        out += ' ' + encodeName(attr->name) + "=\"" + encodeText(escapeForOutput(text, true)) + '"';
+        out += ' ' + encodeName(attr->name) + "=\"" + attributeBytes(text) + '"';
     }
     if (!element->children) {
         out += "/>";
@@ -103,9 +106,9 @@ TXmlSaveDoc::TXmlSaveDoc(const QString& version, const QString& standalone, cons
 TXmlSaveDoc::~TXmlSaveDoc() = default;
 
 void TXmlSaveDoc::SaveToFile(const QString& path) const {
-    QByteArray bytes = "<?xml version=\"" + encodeText(escapeForOutput(version_, true)) + "\" encoding=\"" +
-                       encodeText(escapeForOutput(encoding_, true)) + '"';
-    if (!standalone_.isEmpty()) bytes += " standalone=\"" + encodeText(escapeForOutput(standalone_, true)) + '"';
+    QByteArray bytes = "<?xml version=\"" + attributeBytes(version_) + "\" encoding=\"" +
+                       attributeBytes(encoding_) + '"';
+    if (!standalone_.isEmpty()) bytes += " standalone=\"" + attributeBytes(standalone_) + '"';
     bytes += "?>\r\n";
     if (xmlNodePtr root = xmlDocGetRootElement(doc_.get())) {
         writeElement(bytes, root);
