@@ -1,10 +1,10 @@
 #include "accounting/Gengo.h"
+#include "accounting/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
 QDateTime DT(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
 
 class GengoTest : public ::testing::Test {

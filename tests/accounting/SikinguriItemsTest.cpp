@@ -1,10 +1,9 @@
 #include "accounting/SikinguriItems.h"
+#include "accounting/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 // Checks the layout both lists share: "0" first, "99" last, row i carries code
 // i + 10 in between, and only the six "その他の収入/支出" rows carry a section.

@@ -1,13 +1,12 @@
 #include "accounting/Gengo.h"
 #include "accounting/TaxCodes.h"
+#include "accounting/Utf8Text.h"
 #include "platform/Cp932Codec.h"
 #include "shared/AccRecord.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 // The code families as category, kind, TAXUH, TAXDC.
 struct Family {

@@ -1,4 +1,5 @@
 #include "accounting/Gengo.h"
+#include "accounting/Utf8Text.h"
 #include "accounting/WarekiText.h"
 
 #include <QLocale>
@@ -6,8 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int Western = 0;
 constexpr int Era = 1;

@@ -1,11 +1,10 @@
+#include "accounting/Utf8Text.h"
 #include "accounting/ZeiRitu.h"
 #include "shared/AccRecord.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 
 // Opens a company of the given data version; the record is emptied after each test.
 class ZeiRitu : public ::testing::Test {
