@@ -50,16 +50,18 @@ std::pair<QString, QByteArray> splitParam(const QString& line) {
     return {line.left(eq).trimmed().toLower(), Cp932::encode(eq < 0 ? QString() : line.mid(eq + 1))};
 }
 
+QString statusText(Firebird::IStatus* status) {
+    char buffer[2048];
+    const unsigned length = util()->formatStatus(buffer, sizeof buffer, status);
+    return Cp932::decodeLenient(QByteArray(buffer, int(qMin<unsigned>(length, sizeof buffer)))).trimmed();
+}
+
 DbError ToDbError(Firebird::IStatus* status) {
     const intptr_t* errors = status->getErrors();
     long code = 0;
     if (errors[0] == isc_arg_gds) code = long(errors[1]);
     const int sqlCode = int(isc_sqlcode(reinterpret_cast<const ISC_STATUS*>(errors)));
-    char buffer[2048];
-    const unsigned length = util()->formatStatus(buffer, sizeof buffer, status);
-    // The server's texts may quote data in the connection character set.
-    const QString text = Cp932::decodeLenient(QByteArray(buffer, int(qMin<unsigned>(length, sizeof buffer))));
-    return DbError(code, sqlCode, text.trimmed());
+    return DbError(code, sqlCode, statusText(status));
 }
 
 }  // namespace FbApi

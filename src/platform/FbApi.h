@@ -39,6 +39,10 @@ Xpb makeXpb(unsigned kind);
 // trimmed, the value in CP932.
 std::pair<QString, QByteArray> splitParam(const QString& line);
 
+// The formatted text of a status's errors, trimmed. The server's texts may
+// quote data in the connection character set.
+QString statusText(Firebird::IStatus* status);
+
 // The DbError of a status holding errors: its first error code, the SQL code and
 // the formatted text.
 DbError ToDbError(Firebird::IStatus* status);
