@@ -34,6 +34,16 @@ void removeFrom(std::vector<FbStatement*>& list, FbStatement* s) {
     list.erase(std::remove(list.begin(), list.end(), s), list.end());
 }
 
+// Closes a blob after its transfer; when the transfer or the close failed, the
+// handle is released and the error thrown.
+void finishBlob(Firebird::IBlob* blob, FbStatus& st) {
+    if (!st.failed()) blob->close(st.w());
+    if (st.failed()) {
+        blob->release();
+        st.check();
+    }
+}
+
 }  // namespace
 
 FbStatement::FbStatement(FbDatabase* database, FbTransaction* transaction) {
@@ -332,13 +342,7 @@ ISC_QUAD FbStatement::writeBlob(FbTransaction* tra, const QByteArray& bytes) con
         const unsigned n = unsigned(std::min<qsizetype>(BlobSegment, bytes.size() - pos));
         blob->putSegment(st.w(), n, bytes.constData() + pos);
     }
-    if (st.failed()) {
-        blob->release();
-        st.check();
-    }
-    blob->close(st.w());
-    if (st.failed()) blob->release();
-    st.check();
+    finishBlob(blob, st);
     return id;
 }
 
@@ -359,12 +363,6 @@ QByteArray FbStatement::readBlob(const ISC_QUAD& id) const {
         }
         break;  // no more data, or an error
     }
-    if (st.failed()) {
-        blob->release();
-        st.check();
-    }
-    blob->close(st.w());
-    if (st.failed()) blob->release();
-    st.check();
+    finishBlob(blob, st);
     return result;
 }
