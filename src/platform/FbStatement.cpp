@@ -259,13 +259,14 @@ void FbStatement::bindParams(FbTransaction* tra) {
         case FbParam::Kind::Text:
         case FbParam::Kind::Bytes: {
             if (declared.type == SQL_BLOB) break;
-            const QByteArray& bytes = sendsEngineText(value, declared) ? value.engineText() : value.bytes();
+            const bool engineText = sendsEngineText(value, declared);
+            const QByteArray& bytes = engineText ? value.engineText() : value.bytes();
             if (unsigned(bytes.size()) > MaxVaryingLength)
                 throw std::invalid_argument(
                     QStringLiteral("パラメータ %1 の値が長すぎます。").arg(value.name()).toStdString());
             unsigned charset = FbApi::CharsetOctets;
             if (value.kind() == FbParam::Kind::Text)
-                charset = sendsEngineText(value, declared) ? FbApi::CharsetUtf8 : FbApi::CharsetSjis0208;
+                charset = engineText ? FbApi::CharsetUtf8 : FbApi::CharsetSjis0208;
             // Room for the declared length in the sent character set, so that the
             // engine, not this side, decides about a value that is too long.
             const unsigned room = declared.length * (charset == FbApi::CharsetUtf8 ? 2 : 1);
