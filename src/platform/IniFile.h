@@ -67,6 +67,8 @@ private:
     static QByteArray encodeLine(const QString& text);
     Range findSection(const QString& section) const;
     qsizetype findKey(const Range& range, const QString& key) const;
+    // The line of each key of the section that reads: its first entry.
+    std::vector<qsizetype> firstEntries(const QString& section) const;
     void save() const;
     // Saves; on failure the content before the change comes back and the error goes on.
     void saveOrRestore(const std::vector<Line>& before);
