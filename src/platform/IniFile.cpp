@@ -220,7 +220,23 @@ void IniFile::deleteKey(const QString& section, const QString& key) {
     saveOrRestore(before);
 }
 
+void IniFile::update(const std::function<void(IniFile&)>& changes) {
+    if (inUpdate_) return changes(*this);
+    const std::vector<Line> before = lines_;
+    inUpdate_ = true;
+    try {
+        changes(*this);
+    } catch (...) {
+        inUpdate_ = false;
+        lines_ = before;
+        throw;
+    }
+    inUpdate_ = false;
+    saveOrRestore(before);
+}
+
 void IniFile::saveOrRestore(const std::vector<Line>& before) {
+    if (inUpdate_) return;
     try {
         save();
     } catch (...) {
