@@ -4,6 +4,9 @@
 
 #include <ibase.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace FbApi {
 
 Firebird::IMaster* master() {
@@ -45,9 +48,18 @@ Xpb makeXpb(unsigned kind) {
     return xpb;
 }
 
-std::pair<QString, QByteArray> splitParam(const QString& line) {
-    const qsizetype eq = line.indexOf(u'=');
-    return {line.left(eq).trimmed().toLower(), Cp932::encode(eq < 0 ? QString() : line.mid(eq + 1))};
+void insertParams(Firebird::IXpbBuilder* xpb, Firebird::CheckStatusWrapper* status, const QStringList& lines,
+                  std::initializer_list<ParamTag> tags, const QString& kind) {
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        const QString name = line.left(eq).trimmed().toLower();
+        const auto tag = std::find_if(tags.begin(), tags.end(),
+                                      [&](const ParamTag& t) { return name == QLatin1String(t.name); });
+        if (tag == tags.end())
+            throw std::invalid_argument(
+                QStringLiteral("%1の接続パラメータ %2 は使えません。").arg(kind, name).toStdString());
+        xpb->insertString(status, tag->tag, Cp932::encode(eq < 0 ? QString() : line.mid(eq + 1)).constData());
+    }
 }
 
 QString statusText(Firebird::IStatus* status) {
