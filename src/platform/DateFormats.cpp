@@ -7,18 +7,12 @@ namespace DateFormats {
 namespace {
 // QDate::toString with a format string is locale independent in Qt 6 for
 // numeric fields; the fixed literal parts keep the forms the same everywhere.
-QString fmt(const QDate& d, const char* f) { return d.isValid() ? d.toString(QLatin1String(f)) : QString(); }
+QString fmt(const QDate& d, const char* f) { return d.isValid() ? d.toString(QString::fromUtf8(f)) : QString(); }
 }  // namespace
 
 QString shortDate(const QDate& date) { return fmt(date, ShortDate); }
 
-QString longDate(const QDate& date) {
-    if (!date.isValid()) return QString();
-    return QString::fromUtf8(LongDate)
-        .replace(QStringLiteral("yyyy"), QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0')))
-        .replace(QStringLiteral("MM"), QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')))
-        .replace(QStringLiteral("dd"), QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0')));
-}
+QString longDate(const QDate& date) { return fmt(date, LongDate); }
 
 QString shortTime(const QTime& time) { return time.isValid() ? time.toString(QLatin1String(ShortTime)) : QString(); }
 

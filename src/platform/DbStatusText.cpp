@@ -1,21 +1,17 @@
 #include "platform/DbStatusText.h"
 
-#include "platform/Cp932Codec.h"
 #include "platform/FbApi.h"
 
 #include <cstdint>
 
 QString DbEngineMessageText(long statusCode) {
-    Firebird::IStatus* status = FbApi::master()->getStatus();
     static const char* const params[] = {"@1", "@2", "@3", "@4", "@5", "@6"};
     const intptr_t vector[] = {isc_arg_gds, intptr_t(statusCode),
                                isc_arg_string, intptr_t(params[0]), isc_arg_string, intptr_t(params[1]),
                                isc_arg_string, intptr_t(params[2]), isc_arg_string, intptr_t(params[3]),
                                isc_arg_string, intptr_t(params[4]), isc_arg_string, intptr_t(params[5]),
                                isc_arg_end};
-    status->setErrors(vector);
-    char buffer[1024];
-    const unsigned length = FbApi::util()->formatStatus(buffer, sizeof buffer, status);
-    status->dispose();
-    return Cp932::decodeLenient(QByteArray(buffer, int(qMin<unsigned>(length, sizeof buffer)))).trimmed();
+    FbStatus st;
+    st.w()->setErrors(vector);
+    return FbApi::statusText(st.w());
 }

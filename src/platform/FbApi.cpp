@@ -4,6 +4,9 @@
 
 #include <ibase.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace FbApi {
 
 Firebird::IMaster* master() {
@@ -45,9 +48,24 @@ Xpb makeXpb(unsigned kind) {
     return xpb;
 }
 
-std::pair<QString, QByteArray> splitParam(const QString& line) {
-    const qsizetype eq = line.indexOf(u'=');
-    return {line.left(eq).trimmed().toLower(), Cp932::encode(eq < 0 ? QString() : line.mid(eq + 1))};
+void insertParams(Firebird::IXpbBuilder* xpb, Firebird::CheckStatusWrapper* status, const QStringList& lines,
+                  std::initializer_list<ParamTag> tags, const QString& kind) {
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        const QString name = line.left(eq).trimmed().toLower();
+        const auto tag = std::find_if(tags.begin(), tags.end(),
+                                      [&](const ParamTag& t) { return name == QLatin1String(t.name); });
+        if (tag == tags.end())
+            throw std::invalid_argument(
+                QStringLiteral("%1の接続パラメータ %2 は使えません。").arg(kind, name).toStdString());
+        xpb->insertString(status, tag->tag, Cp932::encode(eq < 0 ? QString() : line.mid(eq + 1)).constData());
+    }
+}
+
+QString statusText(Firebird::IStatus* status) {
+    char buffer[2048];
+    const unsigned length = util()->formatStatus(buffer, sizeof buffer, status);
+    return Cp932::decodeLenient(QByteArray(buffer, int(qMin<unsigned>(length, sizeof buffer)))).trimmed();
 }
 
 DbError ToDbError(Firebird::IStatus* status) {
@@ -55,11 +73,7 @@ DbError ToDbError(Firebird::IStatus* status) {
     long code = 0;
     if (errors[0] == isc_arg_gds) code = long(errors[1]);
     const int sqlCode = int(isc_sqlcode(reinterpret_cast<const ISC_STATUS*>(errors)));
-    char buffer[2048];
-    const unsigned length = util()->formatStatus(buffer, sizeof buffer, status);
-    // The server's texts may quote data in the connection character set.
-    const QString text = Cp932::decodeLenient(QByteArray(buffer, int(qMin<unsigned>(length, sizeof buffer))));
-    return DbError(code, sqlCode, text.trimmed());
+    return DbError(code, sqlCode, statusText(status));
 }
 
 }  // namespace FbApi

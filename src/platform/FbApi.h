@@ -6,9 +6,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+#include <initializer_list>
 #include <memory>
-#include <utility>
 
 // Entry points of the Firebird client library and the status object every call
 // of its interfaces takes. A failed call becomes a DbError through `check()`.
@@ -35,9 +36,20 @@ using Xpb = std::unique_ptr<Firebird::IXpbBuilder, XpbDisposer>;
 // An empty parameter block of the kind (IXpbBuilder::DPB, TPB, SPB_ATTACH ...).
 Xpb makeXpb(unsigned kind);
 
-// One "name=value" line of connection parameters: the name lower-cased and
-// trimmed, the value in CP932.
-std::pair<QString, QByteArray> splitParam(const QString& line);
+// A connection parameter's name ("user_name") and its tag in a parameter block.
+struct ParamTag {
+    const char* name;
+    unsigned char tag;
+};
+// Adds "name=value" lines to a parameter block: names compare lower-cased and
+// trimmed, values go in CP932. A name without a tag raises std::invalid_argument
+// naming the connection kind (`kind`, e.g. "データベース").
+void insertParams(Firebird::IXpbBuilder* xpb, Firebird::CheckStatusWrapper* status, const QStringList& lines,
+                  std::initializer_list<ParamTag> tags, const QString& kind);
+
+// The formatted text of a status's errors, trimmed. The server's texts may
+// quote data in the connection character set.
+QString statusText(Firebird::IStatus* status);
 
 // The DbError of a status holding errors: its first error code, the SQL code and
 // the formatted text.

@@ -20,20 +20,12 @@ void FbDatabase::open() {
     FbApi::Xpb dpb = FbApi::makeXpb(Firebird::IXpbBuilder::DPB);
     FbStatus st;
     dpb->insertInt(st.w(), isc_dpb_sql_dialect, sqlDialect_);
-    for (const QString& line : params_) {
-        const auto [key, value] = FbApi::splitParam(line);
-        if (key == u"user_name")
-            dpb->insertString(st.w(), isc_dpb_user_name, value.constData());
-        else if (key == u"password")
-            dpb->insertString(st.w(), isc_dpb_password, value.constData());
-        else if (key == u"lc_ctype")
-            dpb->insertString(st.w(), isc_dpb_lc_ctype, value.constData());
-        else if (key == u"sql_role_name")
-            dpb->insertString(st.w(), isc_dpb_sql_role_name, value.constData());
-        else
-            throw std::invalid_argument(
-                QStringLiteral("データベースの接続パラメータ %1 は使えません。").arg(key).toStdString());
-    }
+    FbApi::insertParams(dpb.get(), st.w(), params_,
+                        {{"user_name", isc_dpb_user_name},
+                         {"password", isc_dpb_password},
+                         {"lc_ctype", isc_dpb_lc_ctype},
+                         {"sql_role_name", isc_dpb_sql_role_name}},
+                        QStringLiteral("データベース"));
     st.check();
     // File names go to the engine in the system's file-name encoding.
     const QByteArray name = QFile::encodeName(databaseName_);

@@ -20,16 +20,9 @@ void FbServices::attach() {
     if (service_) return;
     FbApi::Xpb spb = FbApi::makeXpb(Firebird::IXpbBuilder::SPB_ATTACH);
     FbStatus st;
-    for (const QString& line : params_) {
-        const auto [key, value] = FbApi::splitParam(line);
-        if (key == u"user_name")
-            spb->insertString(st.w(), isc_spb_user_name, value.constData());
-        else if (key == u"password")
-            spb->insertString(st.w(), isc_spb_password, value.constData());
-        else
-            throw std::invalid_argument(
-                QStringLiteral("サービスの接続パラメータ %1 は使えません。").arg(key).toStdString());
-    }
+    FbApi::insertParams(spb.get(), st.w(), params_,
+                        {{"user_name", isc_spb_user_name}, {"password", isc_spb_password}},
+                        QStringLiteral("サービス"));
     st.check();
     const QByteArray name =
         serverName_.isEmpty() ? QByteArray("service_mgr") : QFile::encodeName(serverName_) + ":service_mgr";

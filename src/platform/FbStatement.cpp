@@ -34,6 +34,16 @@ void removeFrom(std::vector<FbStatement*>& list, FbStatement* s) {
     list.erase(std::remove(list.begin(), list.end(), s), list.end());
 }
 
+// Closes a blob after its transfer; when the transfer or the close failed, the
+// handle is released and the error thrown.
+void finishBlob(Firebird::IBlob* blob, FbStatus& st) {
+    if (!st.failed()) blob->close(st.w());
+    if (st.failed()) {
+        blob->release();
+        st.check();
+    }
+}
+
 }  // namespace
 
 FbStatement::FbStatement(FbDatabase* database, FbTransaction* transaction) {
@@ -249,13 +259,14 @@ void FbStatement::bindParams(FbTransaction* tra) {
         case FbParam::Kind::Text:
         case FbParam::Kind::Bytes: {
             if (declared.type == SQL_BLOB) break;
-            const QByteArray& bytes = sendsEngineText(value, declared) ? value.engineText() : value.bytes();
+            const bool engineText = sendsEngineText(value, declared);
+            const QByteArray& bytes = engineText ? value.engineText() : value.bytes();
             if (unsigned(bytes.size()) > MaxVaryingLength)
                 throw std::invalid_argument(
                     QStringLiteral("パラメータ %1 の値が長すぎます。").arg(value.name()).toStdString());
             unsigned charset = FbApi::CharsetOctets;
             if (value.kind() == FbParam::Kind::Text)
-                charset = sendsEngineText(value, declared) ? FbApi::CharsetUtf8 : FbApi::CharsetSjis0208;
+                charset = engineText ? FbApi::CharsetUtf8 : FbApi::CharsetSjis0208;
             // Room for the declared length in the sent character set, so that the
             // engine, not this side, decides about a value that is too long.
             const unsigned room = declared.length * (charset == FbApi::CharsetUtf8 ? 2 : 1);
@@ -332,13 +343,7 @@ ISC_QUAD FbStatement::writeBlob(FbTransaction* tra, const QByteArray& bytes) con
         const unsigned n = unsigned(std::min<qsizetype>(BlobSegment, bytes.size() - pos));
         blob->putSegment(st.w(), n, bytes.constData() + pos);
     }
-    if (st.failed()) {
-        blob->release();
-        st.check();
-    }
-    blob->close(st.w());
-    if (st.failed()) blob->release();
-    st.check();
+    finishBlob(blob, st);
     return id;
 }
 
@@ -359,12 +364,6 @@ QByteArray FbStatement::readBlob(const ISC_QUAD& id) const {
         }
         break;  // no more data, or an error
     }
-    if (st.failed()) {
-        blob->release();
-        st.check();
-    }
-    blob->close(st.w());
-    if (st.failed()) blob->release();
-    st.check();
+    finishBlob(blob, st);
     return result;
 }

@@ -82,19 +82,19 @@ void FbTransaction::commitRetaining() {
 
 void FbTransaction::rollback() {
     requireActive("rollback");
-    closeCursors();
     FbStatus st;
-    transaction_->rollback(st.w());
-    if (st.failed()) transaction_->release();
-    transaction_ = nullptr;
+    endWithRollback(st);
     st.check();
 }
 
-
 void FbTransaction::abandon() noexcept {
     if (!transaction_) return;
-    closeCursors();
     FbStatus st;
+    endWithRollback(st);
+}
+
+void FbTransaction::endWithRollback(FbStatus& st) noexcept {
+    closeCursors();
     transaction_->rollback(st.w());
     if (st.failed()) transaction_->release();
     transaction_ = nullptr;

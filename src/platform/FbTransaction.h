@@ -5,6 +5,7 @@
 #include <vector>
 
 class FbDatabase;
+class FbStatus;
 class FbStatement;
 
 // How a transaction sees other transactions' work and meets their locks.
@@ -55,6 +56,9 @@ private:
     void closeCursors() noexcept;
     // Rolls back, ignoring the server's answer: for destruction and closing.
     void abandon() noexcept;
+    // Rolls back the active transaction; it ends whatever the server answers,
+    // and the answer is left in `st`.
+    void endWithRollback(FbStatus& st) noexcept;
 
     FbDatabase* database_ = nullptr;
     FbTransactionOptions options_;

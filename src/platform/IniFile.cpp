@@ -164,15 +164,24 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value) 
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QStringList IniFile::readSection(const QString& section) const {
+std::vector<qsizetype> IniFile::firstEntries(const QString& section) const {
+    std::vector<qsizetype> entries;
     QStringList keys;
     const Range range = findSection(section);
-    if (range.header < 0) return keys;
+    if (range.header < 0) return entries;
     for (qsizetype i = range.header + 1; i < range.end; ++i) {
         const Line& line = lines_[i];
         if (line.kind != LineKind::Entry || line.name.isEmpty()) continue;
-        if (!keys.contains(line.name, Qt::CaseInsensitive)) keys << line.name;
+        if (keys.contains(line.name, Qt::CaseInsensitive)) continue;
+        keys << line.name;
+        entries.push_back(i);
     }
+    return entries;
+}
+
+QStringList IniFile::readSection(const QString& section) const {
+    QStringList keys;
+    for (const qsizetype i : firstEntries(section)) keys << lines_[i].name;
     return keys;
 }
 
@@ -185,7 +194,7 @@ QStringList IniFile::readSections() const {
 
 QStringList IniFile::readSectionValues(const QString& section) const {
     QStringList values;
-    for (const QString& key : readSection(section)) values << key + u'=' + readString(section, key);
+    for (const qsizetype i : firstEntries(section)) values << lines_[i].name + u'=' + unquoted(lines_[i].value);
     return values;
 }
 
@@ -211,7 +220,23 @@ void IniFile::deleteKey(const QString& section, const QString& key) {
     saveOrRestore(before);
 }
 
+void IniFile::update(const std::function<void(IniFile&)>& changes) {
+    if (inUpdate_) return changes(*this);
+    const std::vector<Line> before = lines_;
+    inUpdate_ = true;
+    try {
+        changes(*this);
+    } catch (...) {
+        inUpdate_ = false;
+        lines_ = before;
+        throw;
+    }
+    inUpdate_ = false;
+    saveOrRestore(before);
+}
+
 void IniFile::saveOrRestore(const std::vector<Line>& before) {
+    if (inUpdate_) return;
     try {
         save();
     } catch (...) {

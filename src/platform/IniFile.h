@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +51,10 @@ public:
     void eraseSection(const QString& section);
     void deleteKey(const QString& section, const QString& key);
 
+    // Makes the changes with one write of the file: when one of them fails,
+    // none reaches the file or this object, and the error goes on.
+    void update(const std::function<void(IniFile&)>& changes);
+
 private:
     enum class LineKind { Other, Comment, Section, Entry };
     struct Line {
@@ -67,10 +72,14 @@ private:
     static QByteArray encodeLine(const QString& text);
     Range findSection(const QString& section) const;
     qsizetype findKey(const Range& range, const QString& key) const;
+    // The line of each key of the section that reads: its first entry.
+    std::vector<qsizetype> firstEntries(const QString& section) const;
     void save() const;
-    // Saves; on failure the content before the change comes back and the error goes on.
+    // Saves (inside update(), at its end); on failure the content before the
+    // change comes back and the error goes on.
     void saveOrRestore(const std::vector<Line>& before);
 
     QString fileName_;
     std::vector<Line> lines_;
+    bool inUpdate_ = false;  // changes wait for the end of update()
 };

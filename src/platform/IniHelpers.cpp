@@ -18,10 +18,11 @@ QStringList ReadIniSection(const QString& iniFile, const QString& section) {
 
 void WriteIniSection(const QString& iniFile, const QString& section, const QStringList& lines) {
     if (iniFile.isEmpty() || section.isEmpty()) return;
-    IniFile ini(iniFile);
-    ini.eraseSection(section);
-    for (const QString& line : lines) {
-        const qsizetype eq = line.indexOf(u'=');
-        ini.writeString(section, eq < 0 ? line : line.left(eq), eq < 0 ? QString() : line.mid(eq + 1));
-    }
+    IniFile(iniFile).update([&](IniFile& ini) {
+        ini.eraseSection(section);
+        for (const QString& line : lines) {
+            const qsizetype eq = line.indexOf(u'=');
+            ini.writeString(section, eq < 0 ? line : line.left(eq), eq < 0 ? QString() : line.mid(eq + 1));
+        }
+    });
 }

@@ -15,6 +15,7 @@ void WriteIniValue(const QString& iniFile, const QString& section, const QString
 // or section name is empty.
 QStringList ReadIniSection(const QString& iniFile, const QString& section);
 
-// Replaces the section by the "name=value" lines in list order; nothing when
-// the file or section name is empty.
+// Replaces the section by the "name=value" lines in list order, with one write
+// of the file: a line that cannot be written leaves the file as it was.
+// Nothing when the file or section name is empty.
 void WriteIniSection(const QString& iniFile, const QString& section, const QStringList& lines);

@@ -8,7 +8,7 @@
 
 class IniFile;
 
-// A read-only key-value lookup in place of the system registry, backed by an
+// The settings the suite's programs keep as registry keys, read only, from an
 // ini file: one section per key, named by its full path with "\" separators,
 // one line per value. A value written "dword:0000001F" reads as an integer,
 // anything else as text:

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The operating system's string mapping as the suite used it: width and kana
-// conversions of Japanese text. Flags may be combined; kana kind is applied
-// before width, so Katakana | HalfWidth turns ひらがな into half-width katakana.
+// Width, kana and case conversions of Japanese text. Flags may be combined;
+// kana kind is applied before width, so Katakana | HalfWidth turns ひらがな into
+// half-width katakana.
 namespace StringMapping {
 
 enum Flag : unsigned {

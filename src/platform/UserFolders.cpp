@@ -39,5 +39,5 @@ QString GetSpecialDir(const QString& name) {
 
 QString GetTempDir(const QString& defaultDir) {
     const QString temp = qEnvironmentVariable("TEMP");
-    return temp.isEmpty() ? defaultDir : ExcludePathDelim(NativePath(temp));
+    return temp.isEmpty() ? defaultDir : NativePath(temp);
 }

@@ -72,7 +72,7 @@ TEST(FileUtils, FoldersAndFiles) {
     EXPECT_TRUE(GetSubFolderList(dir.filePath(QStringLiteral("none")), true).isEmpty());
 }
 
-TEST(SpecialFolders, CommonDataFolderAndTemp) {
+TEST(UserFolders, CommonDataFolderAndTemp) {
     struct Case { QString marvex; QString xdg; QString home; QString expected; };
     const Case cases[] = {
         {QStringLiteral("/tmp/t1/"), QStringLiteral("/x"), QStringLiteral("/h"), QStringLiteral("/tmp/t1")},

@@ -1,5 +1,6 @@
 #include "platform/Cp932Codec.h"
 #include "platform/IniFile.h"
+#include "platform/IniHelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,6 +136,17 @@ TEST_F(IniFileTest, BadInputGivesClearErrorsAndLosesNothing) {
     IniFile lost(dir.filePath(QStringLiteral("no/such/folder.ini")));
     EXPECT_THROW(lost.writeString(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("1")), IniFileError);
     EXPECT_FALSE(lost.valueExists(QStringLiteral("A"), QStringLiteral("B")));
+}
+
+TEST_F(IniFileTest, SectionIsReplacedWholeOrNotAtAll) {
+    writeBytes(path(), sjis("[H]\r\nHIST1=a\r\n[Z]\r\nX=1\r\n"));
+    WriteIniSection(path(), QStringLiteral("H"), {QStringLiteral("HIST1=b"), QStringLiteral("HIST2=c")});
+    EXPECT_EQ(readBytes(path()), sjis("[Z]\r\nX=1\r\n[H]\r\nHIST1=b\r\nHIST2=c\r\n"));
+
+    // A line that cannot be written leaves the file as it was, earlier lines included.
+    EXPECT_THROW(WriteIniSection(path(), QStringLiteral("H"), {QStringLiteral("HIST1=d"), QString::fromUtf8("HIST2=😀")}),
+                 IniFileError);
+    EXPECT_EQ(readBytes(path()), sjis("[Z]\r\nX=1\r\n[H]\r\nHIST1=b\r\nHIST2=c\r\n"));
 }
 
 }  // namespace
