@@ -1,5 +1,6 @@
 #include "shared/AppConstants.h"
 #include "shared/SystemFolders.h"
+#include "support/EnvGuard.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -9,8 +10,7 @@ namespace {
 
 TEST(SystemFolders, DerivesAndCreatesTheProgramFolders) {
     QTemporaryDir dir;
-    const QByteArray oldHome = qgetenv("MARVEX_DATA_HOME");
-    qputenv("MARVEX_DATA_HOME", dir.filePath(QStringLiteral("common")).toLocal8Bit());
+    const EnvGuard dataHome("MARVEX_DATA_HOME", dir.filePath(QStringLiteral("common")));
     const quint8 oldKind = InstallKind;
     InstallKind = 0;
 
@@ -50,7 +50,6 @@ TEST(SystemFolders, DerivesAndCreatesTheProgramFolders) {
     SystemDef.WinUserName = savedUser;
 
     InstallKind = oldKind;
-    if (oldHome.isNull()) qunsetenv("MARVEX_DATA_HOME"); else qputenv("MARVEX_DATA_HOME", oldHome);
 }
 
 }  // namespace
