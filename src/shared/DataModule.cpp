@@ -75,10 +75,8 @@ QString TDM::DatabaseName(const QString& host, const QString& folder, const QStr
 
 void TDM::connect(FbDatabase& db, const QString& name) {
     db.setSqlDialect(3);
-    db.params().clear();
     db.setDatabaseName(name);
-    db.params() = loginParams();
-    db.params().append(QStringLiteral("lc_ctype=SJIS_0208"));
+    db.params() = loginParams() << QStringLiteral("lc_ctype=SJIS_0208");
     db.open();
 }
 
