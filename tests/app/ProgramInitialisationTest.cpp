@@ -7,6 +7,7 @@
 #include "shared/DbLoginDefaults.h"
 #include "support/EnvGuard.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SavedGlobals.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -18,14 +19,8 @@ namespace {
 
 class ProgramInitialisationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedSystemDef_ = SystemDef;
-        programFile = QDir(programDir.path()).filePath(QStringLiteral("marvex-rendo"));
-    }
-    void TearDown() override {
-        DM = nullptr;
-        SystemDef = savedSystemDef_;
-    }
+    void SetUp() override { programFile = QDir(programDir.path()).filePath(QStringLiteral("marvex-rendo")); }
+    void TearDown() override { DM = nullptr; }
 
     // The AppInfo.ini the program ships, in Shift-JIS beside the program file.
     void installShippedAppInfo() {
@@ -36,15 +31,13 @@ protected:
         target.write(Cp932::encode(QString::fromUtf8(source.readAll())));
     }
 
+    SavedGlobals globals;
     QTemporaryDir programDir;
     QTemporaryDir dataHome;
     const EnvGuard dataHomeVariable{"MARVEX_DATA_HOME", dataHome.path()};
     QString programFile;
     RecordingMessageSink messages;
     TDM dm;
-
-private:
-    TSystemDef savedSystemDef_;
 };
 
 TEST_F(ProgramInitialisationTest, MissingAppInfoEndsWithItsMessage) {
