@@ -194,6 +194,8 @@ bool TDM::AccDatDropDatabase(const QString& host, const QString& folder) {
     const QString message = QStringLiteral("ユーザーデータベースの削除処理に失敗しました。\r接続パスを確認して下さい。");
     try {
         FbDatabase db;
+        // Unlike an ordinary connection, a server install drops through the
+        // server even when the host is this computer.
         connect(db, InstallKind != 0 ? h + u':' + path : path);
         db.dropDatabase();
         return true;
