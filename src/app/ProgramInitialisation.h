@@ -7,7 +7,7 @@ class TDM;
 // The start-up work done before the main window appears: the application
 // information from AppInfo.ini beside the program, the folders of the install
 // (created when missing), the database login the install starts with, and the
-// data module. A failure has been shown through the message seam; the program
+// data module. A failure has been shown as an error message; the program
 // then ends.
 struct ProgramInitialisation {
     bool ok = false;

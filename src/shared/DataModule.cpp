@@ -75,10 +75,8 @@ QString TDM::DatabaseName(const QString& host, const QString& folder, const QStr
 
 void TDM::connect(FbDatabase& db, const QString& name) {
     db.setSqlDialect(3);
-    db.params().clear();
     db.setDatabaseName(name);
-    db.params() = loginParams();
-    db.params().append(QStringLiteral("lc_ctype=SJIS_0208"));
+    db.params() = loginParams() << QStringLiteral("lc_ctype=SJIS_0208");
     db.open();
 }
 
@@ -196,6 +194,8 @@ bool TDM::AccDatDropDatabase(const QString& host, const QString& folder) {
     const QString message = QStringLiteral("ユーザーデータベースの削除処理に失敗しました。\r接続パスを確認して下さい。");
     try {
         FbDatabase db;
+        // Unlike an ordinary connection, a server install drops through the
+        // server even when the host is this computer.
         connect(db, InstallKind != 0 ? h + u':' + path : path);
         db.dropDatabase();
         return true;

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Cp932Codec.h"
+#include "platform/DateFormats.h"
 #include "platform/DbStatusText.h"
 #include "platform/FileUtils.h"
 #include "platform/PathUtils.h"
@@ -55,7 +56,7 @@ QString reportedDatabaseName() { return DM ? DM->IBDatabaseDAT.databaseName() : 
 // The data version is not recorded by this program; its log fields stay empty.
 const QString DataVersionText;
 
-QString timeStamp() { return Clock::now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")); }
+QString timeStamp() { return DateFormats::dateTime(Clock::now()); }
 
 // Log text in Shift-JIS; a character Shift-JIS cannot hold is written as [U+XXXX].
 QByteArray logBytes(const QStringList& lines) {

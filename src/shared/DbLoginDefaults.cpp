@@ -1,9 +1,9 @@
 #include "shared/DbLoginDefaults.h"
 
 #include "platform/IniFile.h"
+#include "platform/PathUtils.h"
+#include "platform/UserFolders.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QtGlobal>
 
 DbLoginDefaults ReadDbLoginDefaults(const QString& defaultsFile) {
@@ -22,6 +22,6 @@ DbLoginDefaults ReadDbLoginDefaults(const QString& defaultsFile) {
 
 const DbLoginDefaults& ShippedDbLogin() {
     static const DbLoginDefaults defaults =
-        ReadDbLoginDefaults(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(DefaultsFileName)));
+        ReadDbLoginDefaults(JoinPath(ProgramFolder(), QString::fromLatin1(DefaultsFileName)));
     return defaults;
 }

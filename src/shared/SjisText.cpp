@@ -14,7 +14,14 @@ constexpr char16_t IdeographicSpace = 0x3000;
 
 bool isHalfWidthKatakana(char32_t cp) { return cp >= 0xFF61 && cp <= 0xFF9F; }
 
-bool isBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
+// What TrimZen cuts off: half-width blanks, control characters and "　".
+bool isTrimmed(QChar c) { return c.unicode() <= 0x20 || c == QChar(IdeographicSpace); }
+
+// The lines of a text, at CR LF, CR or LF.
+QStringList splitLines(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    return text.split(lineBreak);
+}
 
 QByteArray sortKey(const QString& text) {
     return Cp932::encode(text, [](char32_t) { return QByteArray("\xFC\xFC", 2); });
@@ -109,8 +116,8 @@ QByteArray RepairSjisText(const QByteArray& bytes) {
 
 QString TrimZen(const QString& text) {
     qsizetype begin = 0, end = text.size();
-    while (begin < end && (isBlankOrControl(text[begin]) || text[begin] == QChar(IdeographicSpace))) ++begin;
-    while (end > begin && (isBlankOrControl(text[end - 1]) || text[end - 1] == QChar(IdeographicSpace))) --end;
+    while (begin < end && isTrimmed(text[begin])) ++begin;
+    while (end > begin && isTrimmed(text[end - 1])) --end;
     return text.mid(begin, end - begin);
 }
 
@@ -160,14 +167,13 @@ int SplitText(const QString& text, QChar separator, QStringList& items) {
 QString GetSeparatedItem(const QString& text, const QString& separator, int n) {
     if (n < 1 || separator.isEmpty()) return QString();
     QStringList parts;
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
-        parts += line.split(separator);
+    for (const QString& line : splitLines(text)) parts += line.split(separator);
     return n <= parts.size() ? parts[n - 1] : QString();
 }
 
 QString GetNamedLine(const QString& lines, const QString& name) {
     if (lines.isEmpty() || name.isEmpty()) return QString();
-    for (const QString& line : lines.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+    for (const QString& line : splitLines(lines)) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq >= 0 && line.left(eq).compare(name, Qt::CaseInsensitive) == 0) return line;
     }

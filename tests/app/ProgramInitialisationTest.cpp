@@ -5,7 +5,10 @@
 #include "shared/AppInfo.h"
 #include "shared/DataModule.h"
 #include "shared/DbLoginDefaults.h"
+#include "support/EnvGuard.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SavedGlobals.h"
+#include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,36 +19,25 @@ namespace {
 
 class ProgramInitialisationTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedSystemDef_ = SystemDef;
-        savedDataHome_ = qgetenv("MARVEX_DATA_HOME");
-        qputenv("MARVEX_DATA_HOME", dataHome.path().toUtf8());
-        programFile = QDir(programDir.path()).filePath(QStringLiteral("marvex-rendo"));
-    }
-    void TearDown() override {
-        DM = nullptr;
-        SystemDef = savedSystemDef_;
-        qputenv("MARVEX_DATA_HOME", savedDataHome_);
-    }
+    void SetUp() override { programFile = QDir(programDir.path()).filePath(QStringLiteral("marvex-rendo")); }
+    void TearDown() override { DM = nullptr; }
 
     // The AppInfo.ini the program ships, in Shift-JIS beside the program file.
     void installShippedAppInfo() {
-        QFile source(QStringLiteral(MARVEX_SOURCE_DIR "/defaults/AppInfo.ini"));
+        QFile source(TestDatabase::sourcePath(QStringLiteral("defaults/AppInfo.ini")));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly));
         QFile target(QDir(programDir.path()).filePath(QStringLiteral("AppInfo.ini")));
         ASSERT_TRUE(target.open(QIODevice::WriteOnly));
         target.write(Cp932::encode(QString::fromUtf8(source.readAll())));
     }
 
+    SavedGlobals globals;
     QTemporaryDir programDir;
     QTemporaryDir dataHome;
+    const EnvGuard dataHomeVariable{"MARVEX_DATA_HOME", dataHome.path()};
     QString programFile;
     RecordingMessageSink messages;
     TDM dm;
-
-private:
-    TSystemDef savedSystemDef_;
-    QByteArray savedDataHome_;
 };
 
 TEST_F(ProgramInitialisationTest, MissingAppInfoEndsWithItsMessage) {

@@ -1,6 +1,7 @@
 #include "platform/FileUtils.h"
 #include "platform/UserFolders.h"
 #include "platform/SystemInfo.h"
+#include "support/EnvGuard.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,19 +18,6 @@ QByteArray readBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-class EnvGuard {
-public:
-    EnvGuard(const char* name, const QString& value) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        if (value.isNull()) qunsetenv(name); else qputenv(name, value.toLocal8Bit());
-    }
-    ~EnvGuard() { if (had_) qputenv(name_, old_); else qunsetenv(name_); }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 TEST(FileUtils, FoldersAndFiles) {
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 #include "shared/DataModule.h"
 #include "shared/OwnTransaction.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SavedGlobals.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -23,8 +24,6 @@ protected:
         ASSERT_FALSE(port.isEmpty()) << "no loopback server: run through ctest (fixture fbserver)";
         host = QStringLiteral("localhost/") + port;
         const DbLoginDefaults login = LoopbackServerLogin();
-        saved_ = SystemDef;
-        savedInstallKind_ = InstallKind;
         company.emplace(TestDatabase::fromSchema("company", DataFile));
         SystemDef.HostName = host;
         SystemDef.DataDir = company->folder();
@@ -38,19 +37,14 @@ protected:
         if (host.isEmpty()) return;
         DM = nullptr;
         dm.IBDatabaseDAT.close();
-        SystemDef = saved_;
-        InstallKind = savedInstallKind_;
     }
 
+    SavedGlobals globals;
     QString host;
     std::optional<TestDatabase> company;
     QTemporaryDir logs;
     RecordingMessageSink messages;
     TDM dm;
-
-private:
-    TSystemDef saved_;
-    quint8 savedInstallKind_ = 0;
 };
 
 TEST_F(RemoteDatabase, ServerInstallOpensTheCompanyDatabaseOverTcp) {

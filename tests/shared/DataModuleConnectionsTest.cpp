@@ -6,6 +6,7 @@
 #include "shared/DataSetRecorder.h"
 #include "shared/HostHooks.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SavedGlobals.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -36,9 +37,6 @@ protected:
     DataModuleConnections()
         : system(TestDatabase::fromSchema("system", DataDefFile)),
           company(TestDatabase::fromSchema("company", DataFile)) {
-        saved_ = SystemDef;
-        savedInstallKind_ = InstallKind;
-        savedLogonMode_ = LogonMode;
         SystemDef.SystemDir = system.folder();
         SystemDef.DataDir = company.folder();
         SystemDef.HostName = QString();
@@ -54,22 +52,15 @@ protected:
     ~DataModuleConnections() override {
         DM = nullptr;
         DataCheckProc = nullptr;
-        SystemDef = saved_;
-        InstallKind = savedInstallKind_;
-        LogonMode = savedLogonMode_;
     }
 
+    SavedGlobals globals;
     TestDatabase system;
     TestDatabase company;
     QTemporaryDir logs;
     RecordingMessageSink messages;
     RecordingRecorder recorder;
     TDM dm;
-
-private:
-    TSystemDef saved_;
-    quint8 savedInstallKind_ = 0;
-    quint8 savedLogonMode_ = 0;
 };
 
 TEST_F(DataModuleConnections, NameFormFollowsInstallKindAndHost) {

@@ -5,6 +5,7 @@
 #include "shared/DataModule.h"
 #include "shared/DbErrorReport.h"
 #include "support/RecordingMessageSink.h"
+#include "support/SavedGlobals.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +32,6 @@ const QString RestartNotice = QStringLiteral(
 class DbErrorReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = SystemDef;
-        savedInstallKind_ = InstallKind;
         ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("root/log")));
         SystemDef.LogDir = dir_.filePath(QStringLiteral("root/log"));
         SystemDef.ProgramRoot = dir_.filePath(QStringLiteral("root"));
@@ -52,16 +51,13 @@ protected:
         InstallProgramEndHandler(nullptr);
         DM = savedDm_;
         FbAccessFatal = 0;
-        InstallKind = savedInstallKind_;
-        SystemDef = saved_;
     }
     QString log(const char* name) const { return QDir(SystemDef.LogDir).filePath(QString::fromLatin1(name)); }
 
+    SavedGlobals globals_;
     QTemporaryDir dir_;
-    TSystemDef saved_;
     TDM dm_;
     TDM* savedDm_ = nullptr;
-    quint8 savedInstallKind_ = 0;
     int endRequests_ = 0;
     RecordingMessageSink sink_;
 };

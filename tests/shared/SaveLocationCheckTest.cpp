@@ -1,6 +1,7 @@
 #include "platform/PathUtils.h"
 #include "platform/UserFolders.h"
 #include "shared/SaveLocationCheck.h"
+#include "support/EnvGuard.h"
 #include "support/RecordingMessageSink.h"
 
 #include <QFile>
@@ -11,8 +12,7 @@ namespace {
 
 TEST(SaveLocationCheck, ProtectedRootOffersDocuments) {
     QTemporaryDir dir;
-    const QByteArray old = qgetenv("MARVEX_DATA_HOME");
-    qputenv("MARVEX_DATA_HOME", dir.path().toLocal8Bit());
+    const EnvGuard dataHome("MARVEX_DATA_HOME", dir.path());
     const QString documents = GetMyDocumentsDir();
     RecordingMessageSink sink;
 
@@ -50,7 +50,6 @@ TEST(SaveLocationCheck, ProtectedRootOffersDocuments) {
             EXPECT_EQ(file, documents + QStringLiteral("/出納帳.csv"));
         }
     }
-    if (old.isNull()) qunsetenv("MARVEX_DATA_HOME"); else qputenv("MARVEX_DATA_HOME", old);
 }
 
 }  // namespace

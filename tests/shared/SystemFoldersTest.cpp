@@ -1,5 +1,7 @@
 #include "shared/AppConstants.h"
 #include "shared/SystemFolders.h"
+#include "support/EnvGuard.h"
+#include "support/SavedGlobals.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -9,9 +11,8 @@ namespace {
 
 TEST(SystemFolders, DerivesAndCreatesTheProgramFolders) {
     QTemporaryDir dir;
-    const QByteArray oldHome = qgetenv("MARVEX_DATA_HOME");
-    qputenv("MARVEX_DATA_HOME", dir.filePath(QStringLiteral("common")).toLocal8Bit());
-    const quint8 oldKind = InstallKind;
+    const EnvGuard dataHome("MARVEX_DATA_HOME", dir.filePath(QStringLiteral("common")));
+    const SavedGlobals globals;
     InstallKind = 0;
 
     TSystemDef def;
@@ -42,15 +43,10 @@ TEST(SystemFolders, DerivesAndCreatesTheProgramFolders) {
 
     // A server-based install reports the user name in place of the computer name.
     InstallKind = 2;
-    const QString savedUser = SystemDef.WinUserName;
     SystemDef.WinUserName = QStringLiteral("keiri");
     EXPECT_EQ(GetPcName(), QStringLiteral("keiri"));
     SystemDef.WinUserName.clear();
     EXPECT_EQ(GetPcName(), QStringLiteral("ANONYMOUS"));
-    SystemDef.WinUserName = savedUser;
-
-    InstallKind = oldKind;
-    if (oldHome.isNull()) qunsetenv("MARVEX_DATA_HOME"); else qputenv("MARVEX_DATA_HOME", oldHome);
 }
 
 }  // namespace

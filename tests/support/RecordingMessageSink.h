@@ -4,7 +4,7 @@
 
 #include <QList>
 
-// Records every message shown through the seam and answers from a queue of
+// Records every message the program shows and answers from a queue of
 // settable answers (the request's default answer when the queue is empty).
 // Installs itself on construction and restores the previous sink on destruction.
 class RecordingMessageSink : public MessageSink {
