@@ -1,5 +1,6 @@
 #include "app/ProgramInitialisation.h"
 
+#include "app/CopyAppInfo.h"
 #include "platform/MessageSink.h"
 #include "shared/AccRecord.h"
 #include "shared/AppConstants.h"
@@ -21,6 +22,7 @@ ProgramInitialisation InitialiseProgram(const QString& programFile, TDM& dataMod
     LogonMode = 0;
     const int appInfo = LoadAppInfo(programFile, AppInfo);
     if (appInfo != AppInfoLoaded) return fail(AppInfoLoadFailureMessage(appInfo));
+    CopyAppInfo(AppInfo);
     OemKind = OemKindOf(AppInfo);
     ApplyEditionDefaultColours(OemKind);
 
