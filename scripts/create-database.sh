@@ -4,7 +4,8 @@
 # on the embedded engine and runs the SQL files into it in order. The SQL files
 # are UTF-8 in the repository and are converted to Shift-JIS (CP932) on the way
 # in. The first failing statement stops the run; the half-built file is removed.
-# The owner is the database user of the settings (MARVEX_DB_USER, default AMBREL).
+# The owner is the database user of the settings (MARVEX_DB_USER, else
+# defaults/marvex-defaults.ini).
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
@@ -23,7 +24,8 @@ for f in "$@"; do
   [ -r "$f" ] || { echo "create-database: cannot read $f" >&2; exit 1; }
 done
 
-user="${MARVEX_DB_USER:-AMBREL}"
+. "$(dirname "$0")/settings.sh"
+read_db_user || exit 2
 mkdir -p "$(dirname "$db")"
 script="$(mktemp)"
 trap 'rm -f "$script"' EXIT
@@ -31,7 +33,7 @@ trap 'rm -f "$script"' EXIT
   echo "SET SQL DIALECT 3;"
   echo "SET NAMES SJIS_0208;"
   echo "SET BAIL ON;"
-  echo "CREATE DATABASE '$db' USER '$user' PAGE_SIZE 8192 DEFAULT CHARACTER SET SJIS_0208;"
+  echo "CREATE DATABASE '$db' USER '$db_user' PAGE_SIZE 8192 DEFAULT CHARACTER SET SJIS_0208;"
   for f in "$@"; do
     iconv -f UTF-8 -t CP932 "$f"
     echo

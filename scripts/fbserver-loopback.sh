@@ -28,7 +28,7 @@ case "$state" in
   *\'* | *[[:space:]]*) fail "a quote or blank is not allowed in the state dir: $state" ;;
 esac
 
-repo="$(cd "$(dirname "$0")/.." && pwd)"
+. "$(dirname "$0")/settings.sh"
 marker="$state/.fbserver-loopback"
 root="$state/root"
 start_wait_seconds=30
@@ -49,36 +49,10 @@ find_installation() {
   [ -n "$isql" ] || fail "isql-fb was not found (firebird3.0-utils)"
 }
 
-# ini_value <file> <section> <key>: the Windows profile rules (names without regard
-# to case and blanks, first section and key win, ";" comments, quotes stripped).
-ini_value() {
-  [ -r "$1" ] || return 0
-  awk -v s="$2" -v k="$3" '
-    function trim(t) { gsub(/^[ \t]+|[ \t]+$/, "", t); return t }
-    BEGIN { s = tolower(s); k = tolower(k) }
-    { sub(/\r$/, "") }
-    /^[ \t]*;/ { next }
-    /^[ \t]*\[/ {
-      name = $0; sub(/^[ \t]*\[/, "", name); sub(/\].*$/, "", name)
-      inside = (!seen && tolower(trim(name)) == s); if (inside) seen = 1
-      next
-    }
-    inside && index($0, "=") {
-      i = index($0, "=")
-      if (tolower(trim(substr($0, 1, i - 1))) != k) next
-      v = trim(substr($0, i + 1)); q = substr(v, 1, 1)
-      if (length(v) >= 2 && (q == "\"" || q == "'\''") && substr(v, length(v), 1) == q) v = substr(v, 2, length(v) - 2)
-      print v; exit
-    }' "$1"
-}
-
 read_login() {
-  local defaults="$repo/defaults/marvex-defaults.ini"
-  if [ -n "${MARVEX_DB_USER+set}" ]; then db_user="$MARVEX_DB_USER"; else db_user="$(ini_value "$defaults" Database User)"; fi
-  if [ -n "${MARVEX_DB_PASSWORD+set}" ]; then db_password="$MARVEX_DB_PASSWORD"; else db_password="$(ini_value "$defaults" Database Password)"; fi
-  [[ "$db_user" =~ ^[A-Za-z][A-Za-z0-9_\$]{0,30}$ ]] ||
-    fail "the database user '$db_user' is not a plain user name (letters, digits, _ and \$)"
-  [ -n "$db_password" ] || fail "no database password (MARVEX_DB_PASSWORD or $defaults)"
+  read_db_user || exit 1
+  if [ -n "${MARVEX_DB_PASSWORD+set}" ]; then db_password="$MARVEX_DB_PASSWORD"; else db_password="$(ini_value "$settings_defaults" Database Password)"; fi
+  [ -n "$db_password" ] || fail "no database password (MARVEX_DB_PASSWORD or $settings_defaults)"
   [[ "$db_password" != *[[:cntrl:]]* ]] || fail "the database password holds a control character"
 }
 

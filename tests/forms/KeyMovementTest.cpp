@@ -55,7 +55,7 @@ TKeyMovement* movementOf(QWidget* control) {
 
 TEST(KeyMovement, DefaultKeyStylesMoveOnEnterAndUpOnly) {
     // Arrows outside the key set are left to the control: the text controls
-    // keep them, check and radio buttons take the platform's button navigation.
+    // keep them, check and radio buttons take Qt's arrow navigation between buttons.
     struct Row {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;

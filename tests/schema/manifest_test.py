@@ -16,7 +16,18 @@ import tempfile
 
 SOURCE = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                          os.path.join(os.path.dirname(__file__), '..', '..'))
-USER = os.environ.get('MARVEX_DB_USER', 'AMBREL')
+
+
+def settings_db_user():
+    """The database user of the settings, as the scripts read it."""
+    run = subprocess.run(['bash', '-c', '. "$1" && read_db_user && printf %s "$db_user"', 'manifest_test',
+                          os.path.join(SOURCE, 'scripts', 'settings.sh')], capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(run.stderr.strip() or 'no database user in the settings')
+    return run.stdout
+
+
+USER = settings_db_user()
 
 CATALOGUE = {
     'table': "SELECT TRIM(F.RDB$RELATION_NAME) || '.' || TRIM(F.RDB$FIELD_NAME) "

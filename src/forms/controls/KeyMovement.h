@@ -9,7 +9,7 @@
 class QKeyEvent;
 class QWidget;
 
-// The focus rule shared by the maker's input controls, and their key events
+// The focus rule shared by the screens' input controls, and their key events
 // with a changeable key. A control passes each key press through
 // handleKeyPress; the steps, in order:
 //  1. OnKeyDown, which may change the key or set it to 0;

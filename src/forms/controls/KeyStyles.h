@@ -7,7 +7,7 @@
 
 #include <optional>
 
-// The keys that may move the focus from one of the maker's input controls:
+// The keys that may move the focus from one of the screens' input controls:
 // Enter, Right and Down go to the next control, Left and Up to the previous one.
 enum TKeyStyle : int {
     ksEnter = 0x01,

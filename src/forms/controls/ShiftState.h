@@ -3,7 +3,7 @@
 #include <QFlags>
 #include <Qt>
 
-// The shift state the maker's controls hand to their key and mouse events:
+// The shift state the controls hand to their key and mouse events:
 // the modifier keys held and the mouse buttons down.
 enum TShiftStateFlag : int {
     ssShift = 0x01,

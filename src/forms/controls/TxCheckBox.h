@@ -4,7 +4,7 @@
 
 #include <QCheckBox>
 
-// The maker's check box: Enter and Up move the focus (KeyStyles). The keys of
+// The screens' check box: Enter and Up move the focus (KeyStyles). The keys of
 // the key set belong to the check box alone: they never press the form's
 // default button nor move between buttons.
 class TxCheckBox : public QCheckBox, public TKeyMovement {

@@ -2,6 +2,7 @@
 
 #include "forms/controls/TxEdit.h"
 #include "platform/Cp932Codec.h"
+#include "shared/SjisText.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -15,8 +16,7 @@ bool StartsWithSjisLeadByte(const QString& text) {
     const QString first = text.front().isHighSurrogate() ? text.left(2) : text.left(1);
     if (!Cp932::canEncode(first))
         return true;
-    const auto lead = static_cast<unsigned char>(Cp932::encode(first).front());
-    return (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+    return IsSjisLeadByte(static_cast<quint8>(Cp932::encode(first).front()));
 }
 
 TxComboBox::TxComboBox(QWidget* parent) : QComboBox(parent), TKeyMovement(Options{}) {

@@ -4,7 +4,7 @@
 
 #include <QComboBox>
 
-// The maker's combo box: Enter and Up move the focus while the list is closed,
+// The screens' combo box: Enter and Up move the focus while the list is closed,
 // Delete selects the first item, and with KeyLen > 0 typing an item's code
 // (the text before KeyTerm, as in "01:現金") finds the item; leaving the field
 // shows the whole item that was found last.

@@ -11,7 +11,7 @@ enum TCursorPoss { cpAllSel, cpLeft, cpRight };
 
 enum class TBorderStyle { bsNone, bsSingle };
 
-// The maker's one-line edit: Enter and Up move the focus (KeyStyles), the caret
+// The screens' one-line edit: Enter and Up move the focus (KeyStyles), the caret
 // is placed on entry (CursorPos), the text reads and writes as an amount (Curr)
 // or a whole number (Long), pasting can be switched off (KillPaste) and the
 // phonetic reading of what was typed can be captured (KanaSw, kana).

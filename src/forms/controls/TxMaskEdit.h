@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-// The maker's edit with an input mask (QLineEdit's inputMask): Enter and Up
+// The screens' edit with an input mask (QLineEdit's inputMask): Enter and Up
 // move the focus (KeyStyles); the edit's own Enter handling runs first.
 class TxMaskEdit : public QLineEdit, public TKeyMovement {
     Q_OBJECT

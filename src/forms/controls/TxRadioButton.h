@@ -4,7 +4,7 @@
 
 #include <QRadioButton>
 
-// The maker's radio button: Enter and Up move the focus (KeyStyles). The keys of
+// The screens' radio button: Enter and Up move the focus (KeyStyles). The keys of
 // the key set belong to the radio button alone: they never press the form's
 // default button nor move between buttons.
 class TxRadioButton : public QRadioButton, public TKeyMovement {

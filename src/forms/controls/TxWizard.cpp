@@ -64,7 +64,7 @@ void TxWizard::showPageTexts() {
 
 void TxWizard::refreshNextCaption() {
     if (nextButton_ != nullptr)
-        nextButton_->setText(isLastPage() || count() == 1 ? nextButtonFinCap_ : nextButtonCap_);
+        nextButton_->setText(isLastPage() ? nextButtonFinCap_ : nextButtonCap_);
 }
 
 void TxWizard::nextClick(QObject* sender) {
@@ -89,16 +89,14 @@ void TxWizard::nextClick(QObject* sender) {
 }
 
 void TxWizard::backClick(QObject* sender) {
-    if (count() == 1 || currentIndex() <= 0) {
-        if (backButton_ != nullptr)
-            backButton_->hide();
-    } else {
+    if (currentIndex() > 0) {
         setCurrentIndex(currentIndex() - 1);
         showPageTexts();
         if (nextButton_ != nullptr)
             nextButton_->setText(nextButtonCap_);
     }
-    if (currentIndex() == 0 && count() > 1 && backButton_ != nullptr)
+    // On the first page there is no way back.
+    if (currentIndex() <= 0 && backButton_ != nullptr)
         backButton_->hide();
     emit backClicked(sender);
 }
