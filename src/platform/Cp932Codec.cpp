@@ -162,6 +162,12 @@ QString decodeLenient(const QByteArray& bytes) {
     return decodeWith(bytes.constData(), bytes.size(), [](unsigned char) {});
 }
 
+int charWidth(char32_t cp) {
+    if (cp < 0x80) return 1;
+    QByteArray bytes;
+    return encodeOne(toCp932(), cp, bytes) ? int(bytes.size()) : 2;
+}
+
 qsizetype byteLength(const QString& text) {
     if (isAscii(text)) return text.size();
     return encode(text, [](char32_t) { return QByteArray(2, '?'); }).size();

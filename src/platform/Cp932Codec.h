@@ -36,7 +36,10 @@ QString decode(const char* data, qsizetype size);                // throws Conve
 // Decodes what it can; an invalid byte becomes U+FFFD. For reading damaged files.
 QString decodeLenient(const QByteArray& bytes);
 
-// Length in CP932 bytes; a character CP932 cannot hold counts as two bytes.
+// Width of one character in CP932 bytes: 1 or 2; a character CP932 cannot hold
+// counts as two bytes.
+int charWidth(char32_t cp);
+// Length in CP932 bytes, counted the same way.
 qsizetype byteLength(const QString& text);
 
 }  // namespace Cp932

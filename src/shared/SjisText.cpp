@@ -12,8 +12,6 @@ namespace {
 constexpr int MaxSpaceStr = 510;
 constexpr char16_t IdeographicSpace = 0x3000;
 
-bool isHalfWidthKatakana(char32_t cp) { return cp >= 0xFF61 && cp <= 0xFF9F; }
-
 // What TrimZen cuts off: half-width blanks, control characters and "　".
 bool isTrimmed(QChar c) { return c.unicode() <= 0x20 || c == QChar(IdeographicSpace); }
 
@@ -35,13 +33,6 @@ bool IsZenkakuLeadByte(quint8 b) { return IsSjisLeadByte(b); }
 
 bool IsSjisTrailByte(quint8 b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
 
-int SjisCharWidth(char32_t cp) { return (cp < 0x80 || isHalfWidthKatakana(cp)) ? 1 : 2; }
-
-qsizetype SjisByteLength(const QString& text) {
-    qsizetype n = 0;
-    for (char32_t cp : text.toUcs4()) n += SjisCharWidth(cp);
-    return n;
-}
 
 QString SpaceStr(int n) {
     if (n <= 0 || n > MaxSpaceStr) return QString();
@@ -53,7 +44,7 @@ QString LeftStrB(const QString& text, int n) {
     QString out;
     int used = 0;
     for (char32_t cp : text.toUcs4()) {
-        const int w = SjisCharWidth(cp);
+        const int w = Cp932::charWidth(cp);
         if (used + w > n) {
             if (used < n) {  // the lead byte would stand alone
                 out += QLatin1Char(' ');
@@ -75,7 +66,7 @@ QString RightStrB(const QString& text, int n) {
     int used = 0;
     for (qsizetype i = cps.size() - 1; i >= 0; --i) {
         const char32_t cp = cps[i];
-        const int w = SjisCharWidth(cp);
+        const int w = Cp932::charWidth(cp);
         if (used + w > n) {
             if (used < n) {  // only the trail byte would remain
                 out.prepend(QLatin1Char(' '));
@@ -141,7 +132,7 @@ QString ZenkakuLowerToUpper(const QString& text) {
     out.reserve(text.size());
     for (char32_t cp : text.toUcs4()) {
         const QString ch = QString::fromUcs4(&cp, 1);
-        if (SjisCharWidth(cp) == 2 && Cp932::canEncode(ch)) {
+        if (Cp932::charWidth(cp) == 2 && Cp932::canEncode(ch)) {
             QByteArray b = Cp932::encode(ch);
             if (b.size() == 2 && quint8(b[1]) >= 0x81 && quint8(b[1]) <= 0x9A) {
                 b[1] = char(quint8(b[1]) - 0x21);
@@ -191,5 +182,5 @@ void SortTextIntArray(QList<TextIntPair>& items, int low, int high) {
 
 QString MapStringLocale(unsigned flags, const QString& text) {
     const QString mapped = StringMapping::map(flags, text);
-    return SjisByteLength(mapped) <= 256 ? mapped : LeftStrB(mapped, 256).trimmed();
+    return Cp932::byteLength(mapped) <= 256 ? mapped : LeftStrB(mapped, 256);
 }

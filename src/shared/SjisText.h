@@ -16,10 +16,6 @@ bool IsSjisLeadByte(quint8 b);     // 0x81–0x9F, 0xE0–0xFC
 bool IsZenkakuLeadByte(quint8 b);  // the same ranges
 bool IsSjisTrailByte(quint8 b);    // 0x40–0x7E, 0x80–0xFC
 
-// CP932 width of one character: 1 for ASCII and half-width katakana, else 2 (a
-// character CP932 cannot hold also counts as 2).
-int SjisCharWidth(char32_t cp);
-qsizetype SjisByteLength(const QString& text);
 
 QString SpaceStr(int n);                                // n spaces; empty for n <= 0 or n > 510
 QString LeftStrB(const QString& text, int n);           // first n bytes, padded; a cut character becomes a space

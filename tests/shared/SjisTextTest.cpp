@@ -1,6 +1,7 @@
 #include "shared/SjisText.h"
 
 #include "platform/Cp932Codec.h"
+#include "platform/StringMapping.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ TEST(SjisText, CutsAndPadsByBytes) {
         {"R", "abc表示", 4, "表示"},
         {"L", "ｱｲｳエ", 4, "ｱｲｳ "},        // half-width katakana are one byte each
         {"L", "abc", 0, ""},
+        {"L", "¥¥¥", 2, "¥¥"},            // CP932 writes the yen sign as the one byte 0x5C
         {"L", "ab", 511, "ab"},           // above 510 no padding
         {"R", "ab", 511, "ab"},
     };
@@ -32,7 +34,7 @@ TEST(SjisText, CutsAndPadsByBytes) {
         const QString got = c.fn[0] == 'L' ? LeftStrB(u(c.text), c.n) : RightStrB(u(c.text), c.n);
         EXPECT_EQ(got, u(c.expected)) << c.fn << "(" << c.text << ", " << c.n << ")";
         if (c.n > 0 && c.n <= 510) {
-            EXPECT_EQ(SjisByteLength(got), c.n) << c.text;
+            EXPECT_EQ(Cp932::byteLength(got), c.n) << c.text;
         }
     }
     EXPECT_EQ(SpaceStr(3), QStringLiteral("   "));
@@ -41,6 +43,13 @@ TEST(SjisText, CutsAndPadsByBytes) {
     EXPECT_EQ(SpaceStr(510).size(), 510);
     EXPECT_EQ(RightAlignZero(QStringLiteral("123"), 6), QStringLiteral("000123"));
     EXPECT_EQ(RightAlignZero(QStringLiteral("1234567"), 4), QStringLiteral("4567"));
+}
+
+TEST(SjisText, MapsWithinTwoHundredFiftySixBytes) {
+    EXPECT_EQ(MapStringLocale(StringMapping::FullWidth, u("ab ｶﾞ")), u("ａｂ　ガ"));
+    const QString mapped = MapStringLocale(StringMapping::FullWidth, u(" ") + QString(200, QLatin1Char('a')));
+    EXPECT_EQ(Cp932::byteLength(mapped), 256);
+    EXPECT_EQ(mapped, u("　") + QString(127, QChar(0xFF41)));  // the leading blank is kept
 }
 
 TEST(SjisText, RepairsHalfCharacters) {
