@@ -23,7 +23,7 @@ protected:
         const QString port = LoopbackServerPort();
         ASSERT_FALSE(port.isEmpty()) << "no loopback server: run through ctest (fixture fbserver)";
         host = QStringLiteral("localhost/") + port;
-        const DbLoginDefaults login = LoopbackServerLogin();
+        const DbLoginDefaults login = TestDatabase::login();
         company.emplace(TestDatabase::fromSchema("company", DataFile));
         SystemDef.HostName = host;
         SystemDef.DataDir = company->folder();

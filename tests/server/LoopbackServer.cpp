@@ -1,7 +1,5 @@
 #include "server/LoopbackServer.h"
 
-#include "support/TestDatabase.h"
-
 #include <QDir>
 #include <QFile>
 
@@ -11,8 +9,4 @@ QString LoopbackServerPort() {
     QFile file(QDir(state).filePath(QStringLiteral("port")));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromLatin1(file.readAll()).trimmed();
-}
-
-DbLoginDefaults LoopbackServerLogin() {
-    return ReadDbLoginDefaults(TestDatabase::sourcePath(QStringLiteral("defaults/marvex-defaults.ini")));
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shared/DbLoginDefaults.h"
-
 #include <QString>
 
 // The loopback server that scripts/fbserver-loopback.sh started for the ctest
@@ -9,7 +7,3 @@
 
 // Its port, or empty when no server runs for these tests.
 QString LoopbackServerPort();
-
-// The database user of the settings, read the way the program reads them; the
-// script created this user on the server.
-DbLoginDefaults LoopbackServerLogin();

@@ -31,7 +31,7 @@ protected:
         db.open();
     }
 
-    const DbLoginDefaults login = LoopbackServerLogin();
+    const DbLoginDefaults login = TestDatabase::login();
     const TestDatabase file =
         TestDatabase::fromSql(QStringLiteral("CREATE TABLE COMPANY (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(40));"),
                               QStringLiteral("remote.fdb"));

@@ -66,7 +66,9 @@ QString TestDatabase::sourcePath(const QString& relative) {
     return QDir(QStringLiteral(MARVEX_SOURCE_DIR)).filePath(relative);
 }
 
-QString TestDatabase::user() { return qEnvironmentVariable("MARVEX_DB_USER", QStringLiteral("AMBREL")); }
+DbLoginDefaults TestDatabase::login() {
+    return ReadDbLoginDefaults(sourcePath(QStringLiteral("defaults/marvex-defaults.ini")));
+}
 
 TestDatabase TestDatabase::fromScripts(const QStringList& scripts, const QString& fileName) {
     QStringList paths;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/DbLoginDefaults.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -31,8 +33,10 @@ public:
     // and dialect, and connects it.
     void attach(FbDatabase& db) const;
 
-    // The database user the scripts create databases for.
-    static QString user();
+    // The database login of the settings, read the way the program reads it; the
+    // scripts create databases for its user.
+    static DbLoginDefaults login();
+    static QString user() { return login().user; }
     static QString sourcePath(const QString& relative);
 
 private:
