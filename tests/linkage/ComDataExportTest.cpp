@@ -4,6 +4,7 @@
 #include "platform/Cp932Codec.h"
 #include "platform/IniFile.h"
 #include "support/RecordingMessageSink.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ TEST(TComDataExport, SystemAndBasicParts) {
                            "<JIGYOUNENDOFROM>20090401</JIGYOUNENDOFROM><JIGYOUNENDOTO>20100331</JIGYOUNENDOTO>"
                            "<PATTERN><BS><CA Doubtful=\"A2\"/><PPE DepImp=\"B6\"/><IOA Doubtful=\"C2\" DepImp=\"D6\"/>"
                            "</BS><PL Sales=\"E3\" Cos=\"F1\" Sga=\"G1\"/></PATTERN></BASIC></REPORT>\r\n");
-        EXPECT_EQ(FileBytes(path).toStdString(), Cp932::encode(expected).toStdString()) << c.functionId;
+        EXPECT_EQ(ReadFileBytes(path).toStdString(), Cp932::encode(expected).toStdString()) << c.functionId;
         EXPECT_EQ(exporter.Caption(), QStringLiteral("法人税のMarvex（平成21年度版 以降） from Ambrel財務"));
         EXPECT_EQ(exporter.ProductVersion(), QStringLiteral("11.0.3"));
         EXPECT_EQ(exporter.ExeName(), QStringLiteral("MARVEX-RENDO"));

@@ -6,29 +6,17 @@
 
 #include <QFile>
 
-ExportEnvironment::ExportEnvironment(const QString& registryText) : oldHome_(qgetenv("MARVEX_DATA_HOME")) {
-    qputenv("MARVEX_DATA_HOME", QFile::encodeName(dir_.path()));
+ExportEnvironment::ExportEnvironment(const QString& registryText) {
     AppInfoDefaults(AppInfo);
     if (registryText.isEmpty()) return;
     QFile f(JoinPath(dir_.path(), QStringLiteral("marvex-registry.ini")));
     if (f.open(QIODevice::WriteOnly)) f.write(Cp932::encode(registryText));
 }
 
-ExportEnvironment::~ExportEnvironment() {
-    if (oldHome_.isNull())
-        qunsetenv("MARVEX_DATA_HOME");
-    else
-        qputenv("MARVEX_DATA_HOME", oldHome_);
-}
-
 QString ExportEnvironment::marvexIni() const {
     return JoinPath(dir_.path(), QStringLiteral("dorvan/ambrelzaimu/ini/Marvex.ini"));
 }
 
-QByteArray FileBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString InstalledProductRegistry() {
     return QStringLiteral(

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "support/EnvGuard.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -9,18 +10,14 @@
 class ExportEnvironment {
 public:
     explicit ExportEnvironment(const QString& registryText = QString());
-    ~ExportEnvironment();
 
     QString dataHome() const { return dir_.path(); }
     QString marvexIni() const;
 
 private:
     QTemporaryDir dir_;
-    QByteArray oldHome_;
+    EnvGuard dataHome_{"MARVEX_DATA_HOME", dir_.path()};
 };
-
-// The bytes of a file; empty when it cannot be read.
-QByteArray FileBytes(const QString& path);
 
 // The registry of an installed accounting product 11.0.3, after an older 10.
 QString InstalledProductRegistry();

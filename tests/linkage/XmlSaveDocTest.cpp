@@ -1,5 +1,6 @@
 #include "linkage/ExportEnvironment.h"
 #include "linkage/XmlSaveDoc.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ TEST(TXmlSaveDoc, WritesTheGoldenBytesAndReadsBackOnceEscaped) {
         "<M>\x8Ds\r\n&#128512;</M>"
         "<P Sales=\"E3\" Note=\"a&#13;&#10;b\"/>"
         "</SYSTEM><DATA/></REPORT>\r\n";
-    EXPECT_EQ(FileBytes(path).toStdString(), expected.toStdString());
+    EXPECT_EQ(ReadFileBytes(path).toStdString(), expected.toStdString());
 
     const ParsedFile parsed(path);
     ASSERT_TRUE(parsed.doc);
@@ -92,7 +93,7 @@ TEST(TXmlSaveDoc, RootWithNamespaceAndStandalone) {
     doc.CreateRootNode(QStringLiteral("OLD"), QString());
     doc.CreateRootNode(QStringLiteral("R"), QStringLiteral("urn:a&b"));
     doc.SaveToFile(path);
-    EXPECT_EQ(FileBytes(path),
+    EXPECT_EQ(ReadFileBytes(path),
               QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\" standalone=\"yes\"?>\r\n"
                          "<R xmlns=\"urn:a&amp;amp;b\"/>\r\n"));
 }
@@ -127,7 +128,7 @@ TEST(TXmlSaveDoc, FailuresRaiseAndLeaveTreeAndFileAsTheyWere) {
         TXmlSaveDoc doc(QStringLiteral("1.0"), QString(), QStringLiteral("Shift_JIS"));
         const TXmlNode root = doc.CreateRootNode(QStringLiteral("REPORT"), QString());
         EXPECT_THROW(c.act(doc, root), EXmlDocError) << c.what;
-        EXPECT_EQ(FileBytes(target), QByteArray("previous run")) << c.what;
+        EXPECT_EQ(ReadFileBytes(target), QByteArray("previous run")) << c.what;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.xml")}) << c.what;
     }
     TXmlSaveDoc noRoot(QStringLiteral("1.0"), QString(), QStringLiteral("Shift_JIS"));

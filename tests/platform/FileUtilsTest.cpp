@@ -2,6 +2,7 @@
 #include "platform/UserFolders.h"
 #include "platform/SystemInfo.h"
 #include "support/EnvGuard.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,11 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(FileUtils, FoldersAndFiles) {
     QTemporaryDir dir;
@@ -38,7 +34,7 @@ TEST(FileUtils, FoldersAndFiles) {
     EXPECT_EQ(GetFileSize64(dir.filePath(QStringLiteral("a"))), -1);
 
     EXPECT_TRUE(ReplaceFile(file, "new"));
-    EXPECT_EQ(readBytes(file), QByteArray("new"));
+    EXPECT_EQ(ReadFileBytes(file), QByteArray("new"));
     EXPECT_FALSE(ReplaceFile(dir.filePath(QStringLiteral("a/log.txt/inside")), "x"));
     EXPECT_FALSE(AppendToFile(dir.filePath(QStringLiteral("a/log.txt/inside")), "x"));
 
@@ -46,7 +42,7 @@ TEST(FileUtils, FoldersAndFiles) {
     EXPECT_TRUE(CopyFileOverwrite(file, copy));
     EXPECT_TRUE(ReplaceFile(file, "newer"));
     EXPECT_TRUE(CopyFileOverwrite(file, copy));
-    EXPECT_EQ(readBytes(copy), QByteArray("newer"));
+    EXPECT_EQ(ReadFileBytes(copy), QByteArray("newer"));
     EXPECT_FALSE(CopyFileOverwrite(dir.filePath(QStringLiteral("none")), copy));
 
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a/データ")));

@@ -1,6 +1,7 @@
 #include "platform/Cp932Codec.h"
 #include "platform/IniFile.h"
 #include "platform/IniHelpers.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -91,7 +87,7 @@ TEST_F(IniFileTest, WritesKeepCommentsOrderAndUntouchedBytes) {
     }
     const QByteArray expected = sjis("; 履歴\r\n[DataBackFolder]\r\nHIST1=D:\\表\r\nHIST2=～\r\n\r\n") +
                                 QByteArray("[Other]\r\nRaw=\x81\x20!\r\n") + sjis("Key=値\r\n[New]\r\nCount=8\r\nFlag=1\r\n");
-    EXPECT_EQ(readBytes(path()), expected);
+    EXPECT_EQ(ReadFileBytes(path()), expected);
 
     IniFile again(path());
     EXPECT_EQ(again.readString(QStringLiteral("DATABACKFOLDER"), QStringLiteral("HIST2")), QStringLiteral("～"));
@@ -99,7 +95,7 @@ TEST_F(IniFileTest, WritesKeepCommentsOrderAndUntouchedBytes) {
 
     again.deleteKey(QStringLiteral("DataBackFolder"), QStringLiteral("hist1"));
     again.eraseSection(QStringLiteral("other"));
-    EXPECT_EQ(readBytes(path()), sjis("; 履歴\r\n[DataBackFolder]\r\nHIST2=～\r\n\r\n[New]\r\nCount=8\r\nFlag=1\r\n"));
+    EXPECT_EQ(ReadFileBytes(path()), sjis("; 履歴\r\n[DataBackFolder]\r\nHIST2=～\r\n\r\n[New]\r\nCount=8\r\nFlag=1\r\n"));
     EXPECT_EQ(again.readSectionValues(QStringLiteral("DataBackFolder")), QStringList({QStringLiteral("HIST2=～")}));
 }
 
@@ -118,7 +114,7 @@ TEST_F(IniFileTest, BadInputGivesClearErrorsAndLosesNothing) {
     IniFile ini(path());
     EXPECT_THROW(ini.writeString(QStringLiteral("A"), QStringLiteral("B"), QString::fromUtf8("😀")), IniFileError);
     EXPECT_EQ(ini.readString(QStringLiteral("A"), QStringLiteral("B")), QStringLiteral("1"));
-    EXPECT_EQ(readBytes(path()), sjis("[A]\r\nB=1\r\n"));
+    EXPECT_EQ(ReadFileBytes(path()), sjis("[A]\r\nB=1\r\n"));
 
     // Names and values that would read back as other lines are refused.
     struct Refused { const char* section; const char* key; const char* value; };
@@ -130,7 +126,7 @@ TEST_F(IniFileTest, BadInputGivesClearErrorsAndLosesNothing) {
         EXPECT_THROW(ini.writeString(QString::fromUtf8(r.section), QString::fromUtf8(r.key), QString::fromUtf8(r.value)),
                      IniFileError)
             << r.section << "/" << r.key;
-    EXPECT_EQ(readBytes(path()), sjis("[A]\r\nB=1\r\n"));
+    EXPECT_EQ(ReadFileBytes(path()), sjis("[A]\r\nB=1\r\n"));
 
     // A folder that does not exist cannot take the file: an error, no change in memory.
     IniFile lost(dir.filePath(QStringLiteral("no/such/folder.ini")));
@@ -141,12 +137,12 @@ TEST_F(IniFileTest, BadInputGivesClearErrorsAndLosesNothing) {
 TEST_F(IniFileTest, SectionIsReplacedWholeOrNotAtAll) {
     writeBytes(path(), sjis("[H]\r\nHIST1=a\r\n[Z]\r\nX=1\r\n"));
     WriteIniSection(path(), QStringLiteral("H"), {QStringLiteral("HIST1=b"), QStringLiteral("HIST2=c")});
-    EXPECT_EQ(readBytes(path()), sjis("[Z]\r\nX=1\r\n[H]\r\nHIST1=b\r\nHIST2=c\r\n"));
+    EXPECT_EQ(ReadFileBytes(path()), sjis("[Z]\r\nX=1\r\n[H]\r\nHIST1=b\r\nHIST2=c\r\n"));
 
     // A line that cannot be written leaves the file as it was, earlier lines included.
     EXPECT_THROW(WriteIniSection(path(), QStringLiteral("H"), {QStringLiteral("HIST1=d"), QString::fromUtf8("HIST2=😀")}),
                  IniFileError);
-    EXPECT_EQ(readBytes(path()), sjis("[Z]\r\nX=1\r\n[H]\r\nHIST1=b\r\nHIST2=c\r\n"));
+    EXPECT_EQ(ReadFileBytes(path()), sjis("[Z]\r\nX=1\r\n[H]\r\nHIST1=b\r\nHIST2=c\r\n"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/Cp932Codec.h"
 #include "platform/RegistryReader.h"
+#include "support/EnvGuard.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,15 +45,15 @@ TEST(RegistryReader, KeysSubKeysAndValues) {
     }
 
     // The one-shot read gives 0 where nothing is stored.
-    const QByteArray old = qgetenv("MARVEX_DATA_HOME");
-    qputenv("MARVEX_DATA_HOME", dir.path().toLocal8Bit());
-    EXPECT_EQ(ReadRegistryValue(hklm, QStringLiteral("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System"),
-                                QStringLiteral("EnableLUA")),
-              QVariant(1));
-    EXPECT_EQ(ReadRegistryValue(hklm, QStringLiteral("\\SOFTWARE\\NONE"), QStringLiteral("X")), QVariant(0));
-    qputenv("MARVEX_DATA_HOME", dir.filePath(QStringLiteral("empty")).toLocal8Bit());
+    {
+        const EnvGuard home("MARVEX_DATA_HOME", dir.path());
+        EXPECT_EQ(ReadRegistryValue(hklm, QStringLiteral("\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Policies\\System"),
+                                    QStringLiteral("EnableLUA")),
+                  QVariant(1));
+        EXPECT_EQ(ReadRegistryValue(hklm, QStringLiteral("\\SOFTWARE\\NONE"), QStringLiteral("X")), QVariant(0));
+    }
+    const EnvGuard empty("MARVEX_DATA_HOME", dir.filePath(QStringLiteral("empty")));
     EXPECT_EQ(ReadRegistryValue(hklm, QStringLiteral("\\SOFTWARE\\DORVAN\\AMBRELZAIMU11"), QStringLiteral("Type")), QVariant(0));
-    if (old.isNull()) qunsetenv("MARVEX_DATA_HOME"); else qputenv("MARVEX_DATA_HOME", old);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "shared/DbErrorReport.h"
 #include "support/RecordingMessageSink.h"
 #include "support/SavedGlobals.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QByteArray sjisLines(const QStringList& lines) {
     QString text;
@@ -70,8 +66,8 @@ TEST_F(DbErrorReportTest, WritesTheTwoLinesReplacingTxtAndAppendingLog) {
         QStringLiteral("Error=TDM.funcGetSysReg [335544345] (-913) （NO WAIT トランザクションのロックが衝突しています）,"
                        "lock conflict on no wait transaction"),
     };
-    EXPECT_EQ(readBytes(log("ErrFbAccess.txt")), sjisLines(first));
-    EXPECT_EQ(readBytes(log("ErrFbAccess.log")), sjisLines(first));
+    EXPECT_EQ(ReadFileBytes(log("ErrFbAccess.txt")), sjisLines(first));
+    EXPECT_EQ(ReadFileBytes(log("ErrFbAccess.log")), sjisLines(first));
     EXPECT_TRUE(sink_.messages().isEmpty());  // an empty message logs only
 
     Clock::fix(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)));
@@ -81,9 +77,9 @@ TEST_F(DbErrorReportTest, WritesTheTwoLinesReplacingTxtAndAppendingLog) {
         QStringLiteral("2026/12/31 23:59:59,経理PC,9999,AppVer=,DBName=127.0.0.1:/data/会社/qdacc.fdb,DataVer="),
         QStringLiteral("Error=TDM.fnGetAccInfo [335544379] (-902)  ,unknown"),
     };
-    EXPECT_EQ(readBytes(log("ErrFbAccess.txt")), sjisLines(second));
-    EXPECT_EQ(readBytes(log("ErrFbAccess.log")), sjisLines(first + second));
-    EXPECT_FALSE(readBytes(log("ErrFbAccess.log")).contains("pass-never-logged"));
+    EXPECT_EQ(ReadFileBytes(log("ErrFbAccess.txt")), sjisLines(second));
+    EXPECT_EQ(ReadFileBytes(log("ErrFbAccess.log")), sjisLines(first + second));
+    EXPECT_FALSE(ReadFileBytes(log("ErrFbAccess.log")).contains("pass-never-logged"));
     EXPECT_EQ(endRequests_, 0);
     EXPECT_EQ(FbAccessFatal, 0);
 }
@@ -122,12 +118,12 @@ TEST_F(DbErrorReportTest, FatalFailureEndsTheProgramAndSilencesLaterReports) {
         EXPECT_EQ(FbAccessFatal, 1);
         EXPECT_EQ(endRequests_, 1);
         ASSERT_EQ(sink_.texts(), QStringList({c.shown}));
-        const QByteArray logged = readBytes(log("ErrFbAccess.log"));
+        const QByteArray logged = ReadFileBytes(log("ErrFbAccess.log"));
         EXPECT_EQ(logged.count("\r\n"), 2);
 
         ReportDbError(DbError(335544665, -803, QStringLiteral("again")), QStringLiteral("TDM.other"),
                       QStringLiteral("二回目"));
-        EXPECT_EQ(readBytes(log("ErrFbAccess.log")), logged);
+        EXPECT_EQ(ReadFileBytes(log("ErrFbAccess.log")), logged);
         EXPECT_EQ(sink_.messages().size(), 1);
         EXPECT_EQ(endRequests_, 1);
     }
@@ -161,11 +157,11 @@ TEST_F(DbErrorReportTest, FbErrorRecordReplacesTxtAndAppendsLog) {
         QStringLiteral("経理PC"), QStringLiteral("100001"),
     };
     const QString root = SystemDef.ProgramRoot;
-    EXPECT_EQ(readBytes(QDir(root).filePath(QStringLiteral("FB_ERROR.TXT"))), sjisLines(record));
+    EXPECT_EQ(ReadFileBytes(QDir(root).filePath(QStringLiteral("FB_ERROR.TXT"))), sjisLines(record));
     FbAccessFatal = 1;  // has no effect on this report
     ReportFbError(DbError(335544321, -802, QStringLiteral("arithmetic exception")), QStringLiteral("試算表の取得"));
-    EXPECT_EQ(readBytes(QDir(root).filePath(QStringLiteral("FB_ERROR.TXT"))), sjisLines(record));
-    EXPECT_EQ(readBytes(QDir(root).filePath(QStringLiteral("FB_ERROR.LOG"))), sjisLines(record + record));
+    EXPECT_EQ(ReadFileBytes(QDir(root).filePath(QStringLiteral("FB_ERROR.TXT"))), sjisLines(record));
+    EXPECT_EQ(ReadFileBytes(QDir(root).filePath(QStringLiteral("FB_ERROR.LOG"))), sjisLines(record + record));
 }
 
 TEST(DbErrorText, ExplanationsByCodeAndSqlCode) {

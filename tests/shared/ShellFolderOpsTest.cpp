@@ -1,5 +1,6 @@
 #include "shared/ShellFolderOps.h"
 #include "support/RecordingMessageSink.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +15,6 @@ void makeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 TEST(ShellFolderOps, UnsafeFoldersAreRefusedWithTheirMessage) {
@@ -52,14 +48,14 @@ TEST(ShellFolderOps, CopyMoveAndDelete) {
 
     // Into an existing folder under the source's own name, replacing files.
     EXPECT_TRUE(ShellCopyDir(src, dir.filePath(QStringLiteral("dest")), ShellOpCopy));
-    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("dest/src/qdacc.fdb"))), QByteArray("db"));
-    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("dest/src/sub/qdacc.ini"))), QByteArray("ini"));
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("dest/src/qdacc.fdb"))), QByteArray("db"));
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("dest/src/sub/qdacc.ini"))), QByteArray("ini"));
     EXPECT_TRUE(QFileInfo::exists(src));
 
     // A new name: the folder becomes the target.
     EXPECT_TRUE(ShellCopyDir(src, dir.filePath(QStringLiteral("moved")), ShellOpMove));
     EXPECT_FALSE(QFileInfo::exists(src));
-    EXPECT_EQ(readBytes(dir.filePath(QStringLiteral("moved/sub/qdacc.ini"))), QByteArray("ini"));
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("moved/sub/qdacc.ini"))), QByteArray("ini"));
 
     // Into itself, from nowhere, or an unknown operation: nothing happens.
     EXPECT_FALSE(ShellCopyDir(dir.filePath(QStringLiteral("moved")), dir.filePath(QStringLiteral("moved/sub")), ShellOpCopy));
